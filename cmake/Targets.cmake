@@ -1,0 +1,25 @@
+include(GoogleTest)
+
+# Sets `result` to every .cpp file below `folder`.
+function(vantrel_sources result folder)
+    cmake_path(ABSOLUTE_PATH folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A static library of all the sources below the current folder.
+function(vantrel_library name)
+    vantrel_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    add_library(${name} STATIC ${sources})
+endfunction()
+
+# The test program `<folder>-tests` of all the sources below `folder`, linked with the libraries that follow.
+# CTest runs each test in a process of its own and labels it with the folder.
+function(vantrel_tests folder)
+    vantrel_sources(sources ${folder})
+    add_executable(${folder}-tests ${sources})
+    set_target_properties(${folder}-tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_link_libraries(${folder}-tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES LABELS ${folder} TIMEOUT 300)
+endfunction()
