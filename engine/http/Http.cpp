@@ -1,0 +1,140 @@
+#include "engine/http/Http.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <stop_token>
+
+namespace Vantrel::Engine::Http
+{
+
+namespace
+{
+
+/// Takes a piece of a successful answer's body; false refuses it, as one too many.
+using Sink = std::function<bool(std::string_view piece)>;
+
+/// One transfer, run on the calling thread.
+class Transfer
+{
+public:
+    Transfer(const std::string& address, std::chrono::milliseconds timeout, Sink sink) : sink(std::move(sink))
+    {
+        [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi.reset(curl_multi_init());
+        easy.reset(curl_easy_init());
+
+        const char* const directHosts = std::getenv("no_proxy");
+        Set(CURLOPT_NOPROXY, fmt::format("localhost,127.0.0.1,{}", directHosts ? directHosts : "").c_str());
+        Set(CURLOPT_URL, address.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, 10L);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+        // Without a time-out, only this notices a peer that has vanished.
+        Set(CURLOPT_TCP_KEEPALIVE, 1L);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // Cancelling must not wait for a name lookup.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+        Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Set(CURLOPT_WRITEDATA, this);
+    }
+
+    /// The outcome, without the body, which went to the sink.
+    Response Run(const std::stop_token& stop)
+    {
+        const CURLcode code = Perform(stop);
+        if (GetStatus() != 0 && !HasGoodStatus())
+            return {.Outcome = Outcome::HttpError, .Error = fmt::format("HTTP status {}", GetStatus())};
+        if (code == CURLE_WRITE_ERROR)
+            return {.Outcome = Outcome::TooLarge, .Error = "The answer is too large"};
+        if (code != CURLE_OK)
+            return {.Outcome = Outcome::NetworkError, .Error = curl_easy_strerror(code)};
+        return {.Outcome = Outcome::Success};
+    }
+
+private:
+    void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
+
+    long GetStatus() const
+    {
+        long status = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        return status;
+    }
+
+    bool HasGoodStatus() const { return GetStatus() / 100 == 2; }
+
+    CURLcode Perform(const std::stop_token& stop)
+    {
+        constexpr int LongestWaitMs = 1000;
+        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi.get()); });
+        curl_multi_add_handle(multi.get(), easy.get());
+        int running = 0;
+        while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0)
+            curl_multi_poll(multi.get(), nullptr, 0, LongestWaitMs, nullptr);
+
+        int queued = 0;
+        const CURLMsg* const end = curl_multi_info_read(multi.get(), &queued);
+        const CURLcode code = end ? end->data.result : CURLE_ABORTED_BY_CALLBACK;
+        curl_multi_remove_handle(multi.get(), easy.get());
+        return code;
+    }
+
+    static std::size_t Receive(char* data, std::size_t, std::size_t size, void* self) noexcept
+    {
+        const auto& transfer = *static_cast<Transfer*>(self);
+        return transfer.HasGoodStatus() && transfer.sink({data, size}) ? size : CURL_WRITEFUNC_ERROR;
+    }
+
+    Sink sink;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{nullptr, curl_easy_cleanup};
+};
+
+}
+
+Request::Request(std::string address, Limits limits)
+    : worker([this, address = std::move(address), limits](const std::stop_token& stop) {
+          std::string body;
+          const auto append = [&](std::string_view piece) {
+              if (piece.size() > limits.MaxBytes - body.size())
+                  return false;
+              downloadedBytes = body.append(piece).size();
+              return true;
+          };
+          response = Transfer(address, limits.Timeout, append).Run(stop);
+          response.Body = std::move(body);
+          done = true;
+      })
+{}
+
+Response Request::TakeResponse()
+{
+    worker.join();
+    return std::move(response);
+}
+
+Outcome Get(const std::string& address, std::chrono::milliseconds timeout)
+{
+    return Transfer(address, timeout, [](std::string_view) { return true; }).Run({}).Outcome;
+}
+
+std::string Escape(std::string_view text)
+{
+    constexpr std::string_view Unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string escaped;
+    for (const char c : text)
+    {
+        if (Unreserved.find(c) != std::string_view::npos)
+            escaped += c;
+        else
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return escaped;
+}
+
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <thread>
+
+/// HTTP GET. An address is sent as it stands, with nothing escaped.
+namespace Vantrel::Engine::Http
+{
+
+enum class Outcome
+{
+    Success,
+    /// No connection, a time-out, or an answer that broke off.
+    NetworkError,
+    /// An answer with a status other than 2xx.
+    HttpError,
+    /// An answer longer than `Limits::MaxBytes`.
+    TooLarge,
+};
+
+struct Response
+{
+    Http::Outcome Outcome = Http::Outcome::NetworkError;
+    /// After a network error, what had arrived by then. The body of an HTTP error is dropped.
+    std::string Body;
+    /// What went wrong, for the log.
+    std::string Error;
+};
+
+struct Limits
+{
+    /// For the whole request; zero is no time-out.
+    std::chrono::milliseconds Timeout{};
+    std::size_t MaxBytes = std::numeric_limits<std::size_t>::max();
+};
+
+/// A request that runs in the background while its owner polls it. Destroying it cancels it at once.
+class Request
+{
+public:
+    Request(std::string address, Limits limits);
+
+    bool IsDone() const { return done; }
+    std::size_t GetDownloadedBytes() const { return downloadedBytes; }
+
+    /// Waits for the end of the request and hands over its response, once.
+    Response TakeResponse();
+
+private:
+    Response response;
+    std::atomic<std::size_t> downloadedBytes = 0;
+    std::atomic<bool> done = false;
+    std::jthread worker;
+};
+
+/// A blocking request whose answer is read and discarded.
+Outcome Get(const std::string& address, std::chrono::milliseconds timeout);
+
+/// Percent-encodes everything but letters, digits and "-._~", for use as a query value.
+std::string Escape(std::string_view text);
+
+}
