@@ -13,6 +13,7 @@ namespace
 constexpr std::string_view FeatureNames[] = {
     "LianDan", "LianQi", "ZiZhi",   "Body",  "Soul",  "GongFa",     "BenMing", "ZhenFa", "FuZhou", "KuiLei",
     "ChongWu", "LiLian", "ZongMen", "DaoTu", "DaoLv", "ZhuanSheng", "17",      "18",     "LunHui", "MingGe"};
+constexpr std::string_view BuffNames[] = {"Exp", "DaoXin", "XianYuan", "Time", "WuXing", "DaoYin"};
 constexpr std::string_view ResourceNames[] = {"Exp",       "DaoXin",  "XianYuan", "DaoHang", "ShiDaoJiFen",
                                               "DunWuDian", "DaoYin",  "QianNeng", "QiLing",  "QiangHuaShi",
                                               "ChuDao",    "JieYuan", "GongDe"};
@@ -29,6 +30,11 @@ std::string GetName(std::span<const std::string_view> names, int value)
 std::string ToString(FeatureType type)
 {
     return GetName(FeatureNames, static_cast<int>(type));
+}
+
+std::string ToString(BuffType type)
+{
+    return GetName(BuffNames, static_cast<int>(type));
 }
 
 std::string ToString(ResourceType type)

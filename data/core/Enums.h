@@ -61,6 +61,7 @@ enum class ResourceType
 
 /// The member's name; the number for a value that has none.
 std::string ToString(FeatureType type);
+std::string ToString(BuffType type);
 std::string ToString(ResourceType type);
 
 /// Reads a member's name, case as written, or any number.
