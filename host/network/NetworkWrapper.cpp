@@ -1,0 +1,116 @@
+#include "host/network/NetworkWrapper.h"
+
+#include "engine/core/Error.h"
+#include "engine/net/TcpSocket.h"
+#include "host/Config.h"
+
+#include <mutex>
+#include <utility>
+
+namespace Vantrel::NetworkWrapper
+{
+
+namespace
+{
+
+using Engine::TcpSocket;
+
+constexpr std::chrono::milliseconds ConnectTimeout(5000);
+constexpr std::chrono::milliseconds SendTimeout(5000);
+
+/// Guards `current` and every change of `Connected`.
+std::mutex mutex;
+
+struct Connection
+{
+    /// Tells the callbacks of this connection from those of earlier ones.
+    unsigned Id = 0;
+    std::shared_ptr<TcpSocket> Socket;
+} current;
+
+Connection GetCurrent()
+{
+    const std::scoped_lock lock(mutex);
+    return current;
+}
+
+void Drop(unsigned id)
+{
+    const std::scoped_lock lock(mutex);
+    if (id != current.Id || !current.Socket)
+        return;
+    Connected = false;
+    current.Socket->Close();
+}
+
+Connection Replace()
+{
+    // The old socket may wait for a callback when it ends, so it outlives the lock.
+    std::shared_ptr<TcpSocket> old;
+    const std::scoped_lock lock(mutex);
+    const unsigned id = ++current.Id;
+    old = std::exchange(current.Socket, std::make_shared<TcpSocket>(SendTimeout, [id] { Drop(id); }));
+    if (old)
+        old->Close();
+    Connected = false;
+    return current;
+}
+
+bool MarkConnected(unsigned id)
+{
+    const std::scoped_lock lock(mutex);
+    if (id != current.Id || !current.Socket->IsOpen())
+        return false;
+    Connected = true;
+    return true;
+}
+
+}
+
+void Init(ErrorAction errorAction, Network::SocketProcessor::Processed successAction,
+          const Network::FrameChain& messageHandler)
+{
+    const auto [id, socket] = Replace();
+    if (!socket->Connect(Config::GameServerIP, Config::GameServerPort, ConnectTimeout) || !MarkConnected(id))
+        throw Engine::Error("Connection failed");
+
+    auto onBytes = [id = id, errorAction,
+                    processor = std::make_shared<Network::SocketProcessor>(messageHandler, std::move(successAction))](
+                       Network::ByteView read) {
+        try
+        {
+            processor->Process(read);
+        }
+        catch (const std::exception& error)
+        {
+            // Nothing that follows could be understood; only a new connection helps.
+            Drop(id);
+            errorAction(error);
+        }
+    };
+    socket->StartReceiving({.BufferSize = Network::SocketProcessor::BufferSize,
+                            .OnBytes = std::move(onBytes),
+                            .OnError = std::move(errorAction)});
+}
+
+void Send(Network::Bytes bytes)
+{
+    std::unique_lock lock(mutex);
+    const std::shared_ptr<TcpSocket> socket = Connected ? current.Socket : nullptr;
+    lock.unlock();
+    if (socket)
+        socket->Send(std::move(bytes));
+}
+
+bool WaitUntilSent(std::chrono::milliseconds bound)
+{
+    const std::shared_ptr<TcpSocket> socket = GetCurrent().Socket;
+    return socket && socket->WaitUntilSent(bound) && Connected;
+}
+
+void Disconnect()
+{
+    Drop(GetCurrent().Id);
+}
+
+}
