@@ -8,9 +8,6 @@ namespace Vantrel::Engine::Signing
 using Sodium::In;
 using Sodium::Out;
 
-namespace
-{
-
 std::string Hash(std::string_view name, std::string_view content)
 {
     Sodium::Initialize();
@@ -21,8 +18,6 @@ std::string Hash(std::string_view name, std::string_view content)
         crypto_generichash_update(&state, In(piece), piece.size());
     crypto_generichash_final(&state, Out(hash), hash.size());
     return hash;
-}
-
 }
 
 KeyPair MakeKeyPair()

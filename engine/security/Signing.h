@@ -16,6 +16,9 @@ struct KeyPair
 
 KeyPair MakeKeyPair();
 
+/// The hash that is signed.
+std::string Hash(std::string_view name, std::string_view content);
+
 /// The signed file `name` with this content. Throws for a key of the wrong length.
 std::string Sign(std::string_view name, std::string content, std::string_view secretKey);
 
