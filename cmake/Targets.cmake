@@ -13,6 +13,15 @@ function(vantrel_library name)
     add_library(${name} STATIC ${sources})
 endfunction()
 
+# The program `name` of the current folder's main.cpp, and the static library `library` of all its other sources.
+function(vantrel_program name library)
+    vantrel_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    add_library(${library} STATIC ${sources})
+    add_executable(${name} main.cpp)
+    target_link_libraries(${name} PRIVATE ${library})
+endfunction()
+
 # The test program `<folder>-tests` of all the sources below `folder`, linked with the libraries that follow.
 # CTest runs each test in a process of its own and labels it with the folder.
 function(vantrel_tests folder)
