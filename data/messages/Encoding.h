@@ -14,7 +14,7 @@
 //     optional                      as its value; the field is left out when there is none
 //     nested record                 all its fields, with nothing around them
 //     list                          a varint count, then the items; a string in a list follows the byte 1
-//     IntMap                        a varint count, then keys and values, each after the byte 0
+//     map                           a varint count, then keys and values, each after the byte 0
 //
 // A field that travels in another form names its `Encoding` as a third argument.
 

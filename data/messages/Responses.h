@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/core/OrderedMap.h"
 #include "data/messages/DataModel.h"
-#include "data/messages/IntMap.h"
 #include "data/messages/Records.h"
 #include "data/messages/ResponseType.h"
 #include "data/player/world/JiYuanItem.h"
@@ -183,7 +183,7 @@ struct LocationPopulationResponseModel final : Model<LocationPopulationResponseM
     };
 
     /// Players by location id.
-    IntMap Populations;
+    OrderedMap<int, int> Populations;
 
     static void Fields(auto& self, auto&& field) { field(Types::Count, self.Populations); }
 };
@@ -205,7 +205,7 @@ struct LocationZhongZuResponseModel final : Model<LocationZhongZuResponseModel>
     /// When the chief was last challenged.
     std::int64_t RequestTiaoZhanTimestamp = 0;
     /// Players by race id.
-    IntMap Populations;
+    OrderedMap<int, int> Populations;
 
     static void Fields(auto& self, auto&& field)
     {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/core/EnumName.h"
+#include "data/core/OrderedMap.h"
 #include "data/core/Text.h"
-#include "data/messages/IntMap.h"
 #include "data/messages/Records.h"
 #include "data/messages/codec/ByteReader.h"
 #include "data/player/world/JiYuanItem.h"
@@ -126,16 +126,15 @@ private:
         ReadAfterAnyTag(item.Count);
     }
 
-    void Read(IntMap& map)
+    void Read(OrderedMap<int, int>& map)
     {
         for (std::size_t count = ReadCount(4); count > 0; --count)
         {
             int key = 0;
-            int value = 0;
             ReadAfterAnyTag(key);
-            ReadAfterAnyTag(value);
-            if (!map.Add(key, value))
+            if (map.contains(key))
                 Fail("Duplicate key");
+            ReadAfterAnyTag(map[key]);
         }
     }
 

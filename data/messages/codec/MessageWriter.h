@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/core/Arithmetic.h"
+#include "data/core/OrderedMap.h"
 #include "data/core/Text.h"
-#include "data/messages/IntMap.h"
 #include "data/messages/Records.h"
 #include "data/player/world/JiYuanItem.h"
 
@@ -91,7 +91,7 @@ private:
             WriteTagged(1, value);
     }
 
-    void Write(const IntMap& map)
+    void Write(const OrderedMap<int, int>& map)
     {
         WriteNumber(std::ssize(map));
         for (const auto& [key, value] : map)

@@ -137,13 +137,13 @@ TEST(CodecTest, CarriesListsOfRecords)
 
 TEST(CodecTest, CarriesMapsInTheirOrder)
 {
-    EXPECT_THAT(BothWays<LocationPopulationResponseModel>("2C 00  01 02  00 05 00 AC 02  00 02 00 01").Populations,
+    const auto realms = BothWays<LocationPopulationResponseModel>("2C 00  01 02  00 05 00 AC 02  00 02 00 01");
+    EXPECT_THAT(std::vector(realms.Populations.begin(), realms.Populations.end()),
                 ElementsAre(Pair(5, 300), Pair(2, 1)));
 
     const auto races = BothWays<LocationZhongZuResponseModel>("34 00  02 09  03 01 00 04 00 07");
     EXPECT_EQ(races.RequestTiaoZhanTimestamp, 9);
-    EXPECT_EQ(races.Populations.GetOrZero(4), 7);
-    EXPECT_EQ(races.Populations.GetOrZero(7), 0);
+    EXPECT_EQ(races.Populations.Get(4), 7);
 }
 
 TEST(CodecTest, CarriesTaggedAndJoinedLists)
