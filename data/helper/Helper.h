@@ -14,8 +14,8 @@
 namespace Vantrel::Data
 {
 
-class Player;
-class BaseFeature;
+struct Player;
+struct BaseFeature;
 struct BuffFeatureData;
 
 /// Buffs as they apply, and their description.

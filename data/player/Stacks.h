@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/core/Arithmetic.h"
+#include "data/core/Lookup.h"
+#include "data/core/OrderedMap.h"
+#include "data/player/BaseItem.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vantrel::Data
+{
+
+/// Adds to the first stack of that location and quality, or starts a new one.
+template <std::derived_from<BaseItem> Item>
+void AddToStack(std::vector<std::shared_ptr<Item>>& stacks, int locationId, int quality, int count)
+{
+    auto stack =
+        FindIf(stacks, [&](const Item& item) { return item.LocationId == locationId && item.Quality == quality; });
+    if (!stack)
+    {
+        stack = stacks.emplace_back(std::make_shared<Item>());
+        stack->LocationId = locationId;
+        stack->Quality = quality;
+    }
+    stack->Count = Add(stack->Count, count);
+}
+
+template <std::derived_from<BaseItem> Item>
+int CountStacked(const std::vector<std::shared_ptr<Item>>& stacks)
+{
+    int total = 0;
+    for (const auto& stack : stacks)
+        total = Add(total, stack->Count);
+    return total;
+}
+
+template <std::derived_from<BaseItem> Item>
+OrderedMap<int, std::vector<std::shared_ptr<Item>>> GroupByLocation(const std::vector<std::shared_ptr<Item>>& stacks)
+{
+    OrderedMap<int, std::vector<std::shared_ptr<Item>>> groups;
+    for (const auto& stack : stacks)
+        groups[stack->LocationId].push_back(stack);
+    return groups;
+}
+
+}

@@ -1,0 +1,32 @@
+#include "data/player/dao/DaoGuoItem.h"
+
+#include "data/core/Arithmetic.h"
+#include "data/core/Lookup.h"
+#include "data/helper/Helper.h"
+#include "data/player/dao/SubItems.h"
+#include "data/tables/GameData.h"
+
+#include <array>
+
+namespace Vantrel::Data
+{
+
+void DaoGuoItem::Restore()
+{
+    constexpr int kindsPerLocation = 9;
+    // Each source restrains the next, and the last the first.
+    static constexpr std::array sources{"无之道", "止之道", "境之道"};
+
+    const int kind = Subtract(Type, 1);
+    DaoYuanType = kind % DaoYuanCount;
+    LocationId = kind / kindsPerLocation + 1;
+
+    const std::string name = GetDaDaoStem(LocationId, kind % kindsPerLocation);
+    const int colorId = GetById(GameData::Instance.DaoGuos, Quality).ColorId;
+    SimpleName = Helper::GetColoredText(name, colorId);
+    FullName = Helper::GetColoredText(name + "之道果·" + Helper::GetLevelNumber(Quality) + "阶", colorId);
+    DaoYuan = GetAt(sources, DaoYuanType);
+    RestrainedDaoYuan = GetAt(sources, (DaoYuanType + 1) % DaoYuanCount);
+}
+
+}

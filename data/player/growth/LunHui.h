@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Vantrel::Data
+{
+
+/// The rebirths.
+struct LunHui
+{
+    /// The ids of the rebirths passed, in order.
+    std::vector<int> LunHuis;
+    /// How many of the name changes that they grant are spent.
+    int UsedLunHuiCount = 0;
+
+    /// The factor of the highest rebirth on the experience.
+    double Buff = 1;
+    std::string BuffString;
+
+    void Restore();
+
+    static void Fields(auto& self, auto&& field)
+    {
+        field("LunHuis", self.LunHuis);
+        field("UsedLunHuiCount", self.UsedLunHuiCount);
+    }
+
+    static void DerivedFields(auto& self, auto&& field)
+    {
+        field("Buff", self.Buff);
+        field("BuffString", self.BuffString);
+    }
+};
+
+}
