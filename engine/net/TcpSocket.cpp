@@ -35,8 +35,11 @@ public:
         Reactor::Post([self = shared_from_this(), peer] { self->BeginConnect(peer); });
 
         std::unique_lock lock(mutex);
-        // The timer needs a free pool thread, so the wait has a bound of its own.
-        if (!changed.wait_for(lock, timeout, [this] { return phase != Phase::Connecting; }))
+        const auto ended = [this] { return phase != Phase::Connecting; };
+        // On the real clock the timer needs a free pool thread, so the wait has a bound of its own.
+        if (Clock::IsManual())
+            changed.wait(lock, ended);
+        else if (!changed.wait_for(lock, timeout, ended))
             CloseLocked();
         return phase == Phase::Open;
     }
