@@ -32,3 +32,25 @@ function(vantrel_tests folder)
     gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${folder} TIMEOUT 300)
 endfunction()
+
+# Compiles the files that follow, side by side under `prefix`, into the Qt resource `output`: C++ when that is a .cpp
+# file, otherwise a binary bundle.
+function(vantrel_resources output prefix)
+    cmake_path(GET output STEM name)
+    set(list ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
+    set(entries "")
+    foreach(file IN LISTS ARGN)
+        cmake_path(GET file FILENAME alias)
+        string(APPEND entries "<file alias=\"${alias}\">${file}</file>\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${list} CONTENT "<RCC><qresource prefix=\"${prefix}\">\n${entries}</qresource></RCC>\n")
+
+    set(form --binary)
+    if(output MATCHES "\\.cpp$")
+        set(form --name ${name})
+    endif()
+    # Format 1 holds no file times, so the same templates make the same bytes.
+    add_custom_command(OUTPUT ${output}
+        COMMAND Qt6::rcc ${form} --format-version 1 --no-compress --output ${output} ${list}
+        DEPENDS ${list} ${ARGN})
+endfunction()

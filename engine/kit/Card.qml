@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A panel that stacks its children and grows with them. It is also the root of a list's row.
+Rectangle {
+    id: card
+
+    default property alias content: box.data
+    // Items that lie over the whole card, such as a Cover.
+    property alias overlay: card.data
+    property alias spacing: box.spacing
+    property int padding: 14
+
+    Layout.fillWidth: true
+    implicitHeight: box.implicitHeight + 2 * padding
+    color: Theme.card
+    border.color: Theme.cardBorder
+    radius: Theme.wideCorner
+
+    VBox {
+        id: box
+        anchors.fill: parent
+        anchors.margins: card.padding
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick.Layouts
+
+RowLayout {
+    Layout.fillWidth: true
+    Layout.fillHeight: false
+    spacing: Theme.gap
+}

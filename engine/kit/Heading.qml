@@ -1,0 +1,4 @@
+// The name of a row or a card.
+Label {
+    font.pixelSize: Theme.headingSize
+}

@@ -1,0 +1,5 @@
+// A quiet explanation.
+Label {
+    color: Theme.caption
+    font.pixelSize: Theme.smallSize
+}

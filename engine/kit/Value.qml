@@ -1,0 +1,6 @@
+import QtQuick
+
+// A figure at the right edge.
+Label {
+    horizontalAlignment: Text.AlignRight
+}
