@@ -11,7 +11,7 @@ std::string ReadPackedSampleGameData();
 /// The JSON that the build packed.
 std::string ReadSampleGameDataJson();
 
-/// Loads the sample game data into `GameData::Instance` and sets `Colors`; a second call does nothing.
+/// Loads the sample game data into `GameData::Instance` and sets `Colors`, unless tables are loaded already.
 void LoadSampleGameData();
 
 }
