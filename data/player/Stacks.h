@@ -11,12 +11,18 @@
 namespace Vantrel::Data
 {
 
+/// The first stack of that location and quality, or null.
+template <std::derived_from<BaseItem> Item>
+std::shared_ptr<Item> FindStack(const std::vector<std::shared_ptr<Item>>& stacks, int locationId, int quality)
+{
+    return FindIf(stacks, [&](const Item& item) { return item.LocationId == locationId && item.Quality == quality; });
+}
+
 /// Adds to the first stack of that location and quality, or starts a new one.
 template <std::derived_from<BaseItem> Item>
 void AddToStack(std::vector<std::shared_ptr<Item>>& stacks, int locationId, int quality, int count)
 {
-    auto stack =
-        FindIf(stacks, [&](const Item& item) { return item.LocationId == locationId && item.Quality == quality; });
+    auto stack = FindStack(stacks, locationId, quality);
     if (!stack)
     {
         stack = stacks.emplace_back(std::make_shared<Item>());
