@@ -25,6 +25,10 @@ add_link_options(-fuse-ld=mold)
 if(VANTREL_SANITIZERS)
     add_compile_options(-fsanitize=${VANTREL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VANTREL_SANITIZERS})
+    if(VANTREL_SANITIZERS STREQUAL "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # ThreadSanitizer cannot follow Asio's fences, but it does follow the locks that Asio takes as well.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 # Every include names its folder: "data/core/Error.h".
