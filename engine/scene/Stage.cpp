@@ -14,9 +14,10 @@
 #include <unordered_map>
 
 // Qt's macro has to stand outside every namespace.
-static void RegisterKit()
+static void RegisterResources()
 {
     Q_INIT_RESOURCE(kit);
+    Q_INIT_RESOURCE(sdk);
 }
 
 namespace Vantrel::Engine
@@ -29,7 +30,7 @@ Stage* current = nullptr;
 
 std::unique_ptr<QQuickWindow> CreateWindow(QQmlEngine& qml, const std::string& title, const std::string& canvasName)
 {
-    RegisterKit();
+    RegisterResources();
     qml.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&qml, QUrl(QStringLiteral("qrc:/Vantrel/Kit/GameWindow.qml")));
     auto* window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
