@@ -1,11 +1,11 @@
 #pragma once
 
+#include "data/core/Text.h"
 #include "data/json/Json.h"
 #include "data/json/JsonReader.h"
 #include "data/json/JsonWriter.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -174,7 +174,7 @@ struct Mapping<T>
 
     static Slot Enter(T& holder, const Child& child)
     {
-        const Slot held = SlotOf(*holder);
+        const Slot held = holder ? SlotOf(*holder) : Slot{};
         return held.Enter ? held.Enter(held.Target, child) : Slot{};
     }
 
@@ -236,13 +236,10 @@ struct Mapping<T>
     {
         if constexpr (std::same_as<Key, std::string>)
             return SlotOf(map[Key(child.Key)]);
+        else if (const auto number = ParseInt(child.Key))
+            return SlotOf(map[static_cast<Key>(*number)]);
         else
-        {
-            int number = 0;
-            const char* last = child.Key.data() + child.Key.size();
-            const auto [end, error] = std::from_chars(child.Key.data(), last, number);
-            return error == std::errc() && end == last ? SlotOf(map[static_cast<Key>(number)]) : WrongKey;
-        }
+            return WrongKey;
     }
 
     static void Write(Writer& writer, const T& map)
