@@ -28,7 +28,7 @@ public:
     template <BaseRecord Record>
     void Write(const Record& record)
     {
-        Record::Fields(record, [this](auto tag, const auto& value, auto... encoding) {
+        Record::Fields(record, [&](auto tag, const auto& value, auto... encoding) {
             if (!IsLeftOut(value, encoding...))
                 WriteTagged(static_cast<Tag>(tag), value, encoding...);
         });
