@@ -4,6 +4,11 @@
 
 #include <any>
 
+namespace Vantrel
+{
+class HotfixAssembly;
+}
+
 namespace Vantrel::Network
 {
 
@@ -20,6 +25,8 @@ public:
     void HandleMessage(ByteView bytes, const std::any& context);
 
 protected:
+    friend class Vantrel::HotfixAssembly;
+
     virtual void InitializeHandlersCore() = 0;
     virtual void HandleMessageCore(std::int16_t type, ByteView bytes, const std::any& context) = 0;
 };

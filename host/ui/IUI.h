@@ -37,6 +37,9 @@ public:
     virtual bool IsMain() const = 0;
     virtual UIShowMode GetShowMode() const = 0;
     virtual UIHideMode GetHideMode() const = 0;
+
+    /// The same for a screen and for an adaptor that stands for it.
+    virtual const IUI* GetIdentity() const { return this; }
 };
 
 }

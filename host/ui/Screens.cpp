@@ -55,7 +55,7 @@ void AddUI(std::shared_ptr<IUI> ui)
 void RemoveUI(const std::shared_ptr<IUI>& ui)
 {
     const std::scoped_lock lock(locker);
-    if (const auto shown = std::ranges::find(tempUIs, ui); shown != tempUIs.end())
+    if (const auto shown = std::ranges::find(tempUIs, ui->GetIdentity(), &IUI::GetIdentity); shown != tempUIs.end())
         tempUIs.erase(shown);
 }
 
