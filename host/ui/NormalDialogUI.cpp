@@ -12,7 +12,8 @@ void NormalDialogUI::OnStarted()
     const auto no = UIManager::GetChildComponent<Engine::Button>(dialog, "ButtonNo");
     const auto close = [dialog] { dialog.Destroy(); };
 
-    UIManager::GetChildComponent<Engine::Button>(dialog, "ButtonMask").OnClick(close);
+    if (closesByMask)
+        UIManager::GetChildComponent<Engine::Button>(dialog, "ButtonMask").OnClick(close);
     no.OnClick(close);
     // Two listeners, so that the dialog closes also when its action fails.
     if (OnConfirmed)

@@ -14,6 +14,7 @@ public:
     std::string message;
     DialogButtons dialogButtons{};
     std::function<void()> OnConfirmed;
+    bool closesByMask = true;
 };
 
 }

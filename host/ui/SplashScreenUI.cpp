@@ -1,6 +1,9 @@
 #include "host/ui/SplashScreenUI.h"
 
+#include "host/Config.h"
 #include "host/Game.h"
+#include "host/startup/StartupFailure.h"
+#include "host/storage/SignedFiles.h"
 #include "host/ui/SceneExtensions.h"
 
 namespace Vantrel
@@ -43,9 +46,19 @@ void SplashScreenUI::OnFrame()
 }
 
 void SplashScreenUI::ShowLogin()
+try
 {
-    GetSceneObject().Destroy();
+    if (Game::HasStartupEnded)
+        return;
     UIManager::ShowIUI("Vantrel.Client.UI.LoginUI");
+    GetSceneObject().Destroy();
+}
+catch (const std::exception& error)
+{
+    // The two do not fit together, and either may be at fault.
+    Game::DiscardDownload(Config::DllName);
+    Game::DiscardDownload(Config::Templates);
+    Game::FailStartup(error);
 }
 
 }
