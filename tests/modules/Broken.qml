@@ -1,0 +1,4 @@
+// A template that does not load.
+import Vantrel.Kit
+
+NoSuchControl {}

@@ -1,0 +1,9 @@
+import Vantrel.Kit
+
+Dialog {
+    buttons: Button { objectName: "ButtonClose"; text: "确定" }
+
+    Label { objectName: "TextTemplate"; text: "second template" }
+    Label { objectName: "TextLogic" }
+    Label { objectName: "TextData" }
+}
