@@ -1,0 +1,160 @@
+#include "engine/files/Files.h"
+#include "engine/security/Base64.h"
+#include "host/Game.h"
+#include "tests/host/startup/StartupFixture.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace Vantrel::Testing
+{
+
+using namespace Engine;
+using namespace std::chrono_literals;
+
+class AssetUpdate : public StartupFixture
+{
+protected:
+    /// The broker names `wanted`, with the id "new", and answers the download with `download`.
+    static Tampering Offering(const std::vector<std::string>& wanted, const Answer& download)
+    {
+        std::string assets;
+        for (const std::string& name : wanted)
+            assets += fmt::format(R"({}{{"Name":"{}","Id":"new"}})", assets.empty() ? "" : ",", name);
+        return [=](const std::string& target, Answer& answer) {
+            Answering("/assetsInfo/", {R"({"Length":99,"Assets":[)" + assets + "]}"})(target, answer);
+            Answering("/assets/", download)(target, answer);
+        };
+    }
+
+    static std::string Value(const std::string& name, std::string_view bytes)
+    {
+        return fmt::format(R"({{"Name":"{}","Value":"{}"}})", name, Base64::Encode(bytes));
+    }
+
+    /// The first `count` answers to a request break off after 100 bytes.
+    static Tampering Breaking(const std::string& prefix, int count)
+    {
+        return [=](const std::string& target, Answer& answer) mutable {
+            if (target.starts_with(prefix) && count-- > 0)
+                answer.BreakAfter = 100;
+        };
+    }
+
+    void ExpectUpToDate()
+    {
+        auto data = ReadData();
+        for (const auto& [name, bytes] : Installation::ReadFolder(installation.Offered))
+        {
+            EXPECT_TRUE(data[name] == bytes) << name;
+            EXPECT_EQ(data.contains(name + ".v"), name != "version") << name;
+        }
+        EXPECT_EQ(Game::Version, "1.2.1");
+    }
+};
+
+TEST_F(AssetUpdate, TheRequestsGoUnescapedAndOnlyPlainNamesAreWritten)
+{
+    Files::Replace(installation.Data / "gameData.v", "~~~???");
+    Files::Replace(installation.Root / "out.v", "secret");
+    const auto broker = [](const std::string& target, Answer& answer) {
+        Answering("/info/", {R"({"GameServerIP":"10.0.0.1","AssetConfig":{"Version":"1.2.7","Assets":[
+            {"Name":"gameData","Id":"1"},{"Name":"../out","Id":"2"}]}})"})(target, answer);
+        Offering({"gameData", "../out"},
+                 {R"([{"Name":"../out","Value":"eA=="},{"Name":"gameData","Value":"bmV3"}])"})(target, answer);
+    };
+
+    EXPECT_EQ(Start(broker), "first logic, first template, new");
+    // [{"Name":"gameData","Id":"~~~???"},{"Name":"../out","Id":""}]
+    EXPECT_EQ(
+        GetRequests().at(1).Target,
+        "/assetsInfo/Android?info=W3siTmFtZSI6ImdhbWVEYXRhIiwiSWQiOiJ+fn4/Pz8ifSx7Ik5hbWUiOiIuLi9vdXQiLCJJZCI6IiJ9XQ==");
+    EXPECT_EQ(GetRequests().at(2).Target, "/assets/Android?info=gameData|../out&r=0");
+    EXPECT_EQ(ReadData(), (decltype(ReadData()){{"gameData", "new"}, {"gameData.v", "new"}, {"version", "1.2.7"}}));
+    EXPECT_EQ(Installation::ReadFolder(installation.Root.GetPath()), (decltype(ReadData()){{"out.v", "secret"}}));
+}
+
+TEST_F(AssetUpdate, ADownloadThatBreaksTenTimesResumesFromItsByteEachSecond)
+{
+    EXPECT_EQ(Start(Breaking("/assets/", 10)), SecondEdition);
+    const std::vector<Request> requests = GetRequests("/assets/");
+    ASSERT_EQ(requests.size(), 11U);
+    for (std::size_t i = 1; i < requests.size(); ++i)
+    {
+        EXPECT_THAT(requests[i].Target, testing::EndsWith(fmt::format("&r={}", 100 * i)));
+        EXPECT_GE(requests[i].Time - requests[i - 1].Time, 1s);
+    }
+    EXPECT_EQ(Game::DownloadedLength, Game::TotalDownloadLength);
+    ExpectUpToDate();
+}
+
+TEST_F(AssetUpdate, EachRequestHasElevenAttemptsOfItsOwn)
+{
+    for (const std::string prefix : {"/assetsInfo/", "/assets/"})
+    {
+        EXPECT_EQ(Start(Breaking(prefix, 11)), UpdateFailed);
+        EXPECT_EQ(GetRequests(prefix).size(), 11U);
+    }
+    const auto both = [info = Breaking("/assetsInfo/", 10),
+                       download = Breaking("/assets/", 1)](const std::string& target, Answer& answer) {
+        info(target, answer);
+        download(target, answer);
+    };
+    EXPECT_EQ(Start(both), SecondEdition);
+}
+
+TEST_F(AssetUpdate, AnUnsoundAnswerFailsTheUpdateAtOnceAndWritesNothing)
+{
+    const auto offered = Installation::ReadFolder(installation.Offered);
+    const auto downloading = [&](const std::string& name, std::string_view bytes) {
+        return Offering({"gameData", name}, {"[" + Value("gameData", "new") + "," + Value(name, bytes) + "]"});
+    };
+    const auto flipped = [&](const std::string& name) {
+        std::string bytes = offered.at(name);
+        bytes[100] ^= 0x10;
+        return downloading(name, bytes);
+    };
+    const std::pair<const char*, Tampering> cases[] = {
+        {"information: status", Answering("/assetsInfo/", {.Body = R"({"Length":0})", .Status = 404})},
+        {"information: no JSON", Answering("/assetsInfo/", {"<html>"})},
+        {"information: other JSON", Answering("/assetsInfo/", {R"({"error":"busy"})"})},
+        {"information: above 256 MiB", Answering("/assetsInfo/", {R"({"Length":268435457,"Assets":[]})"})},
+        {"download: status", Answering("/assets/", {.Status = 503})},
+        {"download: other JSON", Answering("/assets/", {"{}"})},
+        {"download: endless nesting", Answering("/assets/", {std::string(2'000'000, '[')})},
+        {"no Base64", Offering({"gameData"}, {R"([{"Name":"gameData","Value":"*"}])"})},
+        {"not asked for", Offering({"gameData"}, {"[" + Value("gameData", "") + "," + Value("other", "") + "]"})},
+        {"left out", Offering({"gameData", "other"}, {"[" + Value("gameData", "") + "]"})},
+        {"flipped module", flipped("clientDll")},
+        {"flipped symbols", flipped("clientPdb")},
+        {"flipped templates", flipped("prefabs")},
+        {"another's name", downloading("fonts", offered.at("prefabs"))},
+    };
+    for (const auto& [name, tampering] : cases)
+    {
+        EXPECT_EQ(Start(tampering), UpdateFailed) << name;
+        EXPECT_LE(GetRequests().size(), 3U) << name;
+        EXPECT_TRUE(ReadData().empty()) << name;
+    }
+}
+
+TEST_F(AssetUpdate, StoppedAtAnyOfItsWritesItIsCompletedByTheNextStart)
+{
+    for (const char* file : {"clientDll", "clientDll.v", "clientPdb", "clientPdb.v", "fonts", "fonts.v", "gameData",
+                             "gameData.v", "prefabs", "prefabs.v", "version"})
+    {
+        SCOPED_TRACE(file);
+        remove_all(installation.Data);
+        // No file can take the place of a folder.
+        create_directories(installation.Data / file);
+        EXPECT_EQ(Start(), "无法保存游戏文件，请检查存储空间后重试");
+        EXPECT_FALSE(ReadData().contains("version"));
+
+        remove(installation.Data / file);
+        EXPECT_EQ(Start(), SecondEdition);
+        ExpectUpToDate();
+    }
+    EXPECT_TRUE(GetRequests("/assets/").empty()) << "only the version was left to write";
+}
+
+}
