@@ -53,7 +53,7 @@ struct GongFa : Feature<FeatureType::GongFa>
     int GetDaoShuNextBuff(int id) const;
     /// How long seeking the dao takes before the time ratio.
     int GetXunDaoMilliSeconds() const;
-    /// The points at which the next technique is certain.
+    /// The points that the search for the next technique counts up to.
     int GetMaxDaoFaPoints() const;
     std::string GetDaoFaSummary() const;
 

@@ -15,9 +15,9 @@ struct LianQi : Feature<FeatureType::LianQi>
     int LuDingLevel = 0;
     /// Challenges made.
     int TiaoZhanCount = 0;
-    /// The level of each refining item, by its id.
+    /// The level of the artefact spirit beaten in each location, by its id.
     std::vector<KVIntInt> QiDaoItems;
-    /// The item that is being swept.
+    /// The location that is being swept; 0 for none.
     int SaoDangId = 0;
     std::int64_t SaoDangTimestamp = 0;
     std::int64_t TiaoZhanTimestamp = 0;
@@ -31,7 +31,7 @@ struct LianQi : Feature<FeatureType::LianQi>
     std::int64_t LuDingNeedQiLing = 0;
 
     void Restore() override;
-    /// What a refining item yields in strengthening stones and in spirit of artefacts.
+    /// What one round of sweeping a location yields in strengthening stones and in spirit of artefacts.
     std::int64_t GetQiangHuaShiCount(int id) const;
     std::int64_t GetQiLingCount(int id) const;
 
