@@ -5,6 +5,7 @@
 #include "data/core/Lookup.h"
 #include "data/messages/Responses.h"
 #include "data/player/Player.h"
+#include "data/player/Stacks.h"
 
 // What the handlers of several features read from a message and change in the player alike. A field or an item that is
 // needed and missing throws.
@@ -21,14 +22,6 @@ const std::string& GetText(const Data::CommonResponseModel& model,
 
 /// Sets the value of a key, which is appended when it is new.
 void SetValue(std::vector<Data::KVIntInt>& pairs, int key, int value);
-
-/// The item with that id, which is appended when it is new.
-template <typename Item>
-std::shared_ptr<Item> FindOrAppend(std::vector<std::shared_ptr<Item>>& items, int id)
-{
-    const auto known = Data::FindById(items, id);
-    return known ? known : items.emplace_back(std::make_shared<Item>(Item{.Id = id}));
-}
 
 /// The task on `Id` that began at `ValueInt64`.
 Data::VantrelTask ReadTask(const Data::CommonResponseModel& model, int totalTimes = 0);
@@ -56,16 +49,5 @@ struct StackEntry
     int Count = 0;
     std::string CountText;
 };
-
-/// Takes from the stack of that location and quality, which leaves the list once it is empty.
-template <typename Item>
-void TakeFromStack(std::vector<std::shared_ptr<Item>>& stacks, int locationId, int quality, std::int64_t count)
-{
-    const auto matches = [&](const Item& item) { return item.LocationId == locationId && item.Quality == quality; };
-    const auto stack = Data::GetIf(stacks, matches, "stack");
-    stack->Count = Data::Saturate<int>(Data::Subtract(stack->Count, count));
-    if (stack->Count <= 0)
-        std::erase(stacks, stack);
-}
 
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The lookups that serve every table and list. A `Find…` may find nothing; a `Get…` throws then and names its caller.
 // In a list of values they give a pointer or a reference into the list, in a list of shared pointers a shared pointer.
@@ -64,6 +65,14 @@ decltype(auto) GetById(List& list, int id, std::source_location place = std::sou
         return *found;
     else
         return found;
+}
+
+/// The item with that id, which is appended when it is new.
+template <typename Item>
+std::shared_ptr<Item> FindOrAppend(std::vector<std::shared_ptr<Item>>& items, int id)
+{
+    const auto known = FindById(items, id);
+    return known ? known : items.emplace_back(std::make_shared<Item>(Item{.Id = id}));
 }
 
 /// The element at a position, counted from 0.

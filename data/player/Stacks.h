@@ -32,6 +32,17 @@ void AddToStack(std::vector<std::shared_ptr<Item>>& stacks, int locationId, int 
     stack->Count = Add(stack->Count, count);
 }
 
+/// Takes from the stack of that location and quality, which leaves the list once it is empty.
+template <std::derived_from<BaseItem> Item>
+void TakeFromStack(std::vector<std::shared_ptr<Item>>& stacks, int locationId, int quality, std::int64_t count)
+{
+    const auto matches = [&](const Item& item) { return item.LocationId == locationId && item.Quality == quality; };
+    const auto stack = GetIf(stacks, matches, "stack");
+    stack->Count = Saturate<int>(Subtract(stack->Count, count));
+    if (stack->Count <= 0)
+        std::erase(stacks, stack);
+}
+
 template <std::derived_from<BaseItem> Item>
 int CountStacked(const std::vector<std::shared_ptr<Item>>& stacks)
 {
