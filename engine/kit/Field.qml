@@ -40,6 +40,12 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         onEditingFinished: field.activated()
     }
-    Note { id: hint; anchors.fill: input; visible: !input.text && !input.preeditText; opacity: 0.7 }
+    Note {
+        id: hint
+        anchors.fill: input
+        horizontalAlignment: input.horizontalAlignment
+        opacity: 0.7
+        visible: !input.text && !input.preeditText
+    }
     RegularExpressionValidator { id: digits; regularExpression: /[0-9]{0,10}/ }
 }

@@ -22,7 +22,13 @@ constexpr int StyledText = 4;
 std::string Text::GetText() const
 {
     const State& label = GetState();
-    return label.text ? *label.text : label.item->property("text").toString().toStdString();
+    return label.text ? *label.text : GetTemplateText();
+}
+
+std::string Text::GetTemplateText() const
+{
+    const State& label = GetState();
+    return label.text ? label.templateText : label.item->property("text").toString().toStdString();
 }
 
 void Text::SetText(std::string_view text) const
@@ -32,7 +38,10 @@ void Text::SetText(std::string_view text) const
         return;
     // A label shows its template's wording as plain text, and styled text only from the engine's own hand.
     if (!label.text)
+    {
+        label.templateText = GetTemplateText();
         label.item->setProperty("textFormat", StyledText);
+    }
     label.text = text;
     label.item->setProperty("text", QString::fromStdString(ToStyledText(text)));
 }

@@ -16,6 +16,9 @@ public:
     /// The text as it was set, or as the template has it.
     std::string GetText() const;
     void SetText(std::string_view text) const;
+
+    /// The text as the template has it, whatever has been set since.
+    std::string GetTemplateText() const;
 };
 
 class Button : public Node

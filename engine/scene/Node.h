@@ -23,6 +23,9 @@ public:
     /// True while the node exists and has not been destroyed.
     explicit operator bool() const;
 
+    /// Whether both are handles of the same node.
+    bool operator==(const Node&) const = default;
+
     const std::string& GetName() const;
 
     /// The child of that name, or the descendant at that path of names joined by "/".

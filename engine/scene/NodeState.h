@@ -18,6 +18,8 @@ struct Node::State
     std::vector<std::function<void()>> listeners;
     /// A label's text as the game set it, markup included.
     std::optional<std::string> text;
+    /// What the label showed before that.
+    std::string templateText;
     /// How far `Raise` has gone beyond the whole units that the item has moved.
     double rise = 0;
 };

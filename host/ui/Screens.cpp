@@ -20,12 +20,12 @@ std::mutex locker;
 std::vector<std::shared_ptr<IUI>> tempUIs;
 Engine::Node loadingPanel;
 
-std::vector<std::shared_ptr<IUI>> CopyShownScreens()
+}
+
+std::vector<std::shared_ptr<IUI>> GetShownScreens()
 {
     const std::scoped_lock lock(locker);
     return tempUIs;
-}
-
 }
 
 void OpenScreens()
@@ -38,7 +38,7 @@ void OpenScreens()
 
 void CloseScreens()
 {
-    for (const auto& ui : CopyShownScreens())
+    for (const auto& ui : GetShownScreens())
     {
         ui->Destroy();
         RemoveUI(ui);
@@ -71,7 +71,7 @@ void OnFrame()
 
     OneThreadSynchronizationContext::Instance().Update();
 
-    for (const auto& ui : CopyShownScreens())
+    for (const auto& ui : GetShownScreens())
         ui->Update();
 }
 

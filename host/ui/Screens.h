@@ -3,6 +3,7 @@
 #include "host/ui/IUI.h"
 
 #include <atomic>
+#include <vector>
 
 // The shown screens, and the frame that updates them.
 namespace Vantrel::Game
@@ -17,6 +18,9 @@ void OpenScreens();
 /// Destroys the screens that are still shown and forgets the templates. It has to run while the window and the client
 /// logic are still there.
 void CloseScreens();
+
+/// A copy of the list of shown screens, in the order shown.
+std::vector<std::shared_ptr<IUI>> GetShownScreens();
 
 void AddUI(std::shared_ptr<IUI> ui);
 

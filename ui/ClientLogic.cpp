@@ -1,0 +1,50 @@
+#include "ui/ClientLogic.h"
+
+#include "client/Dialogs.h"
+#include "client/handlers/ServerMessageHandler.h"
+#include "host/hotfix/HotfixAssembly.h"
+#include "ui/framework/UIManagerAdaptor.h"
+#include "ui/login/LoginUI.h"
+#include "ui/main/MainUI.h"
+#include "ui/widgets/BuffItemUI.h"
+#include "ui/widgets/PopupMessageUI.h"
+#include "ui/widgets/RewardsDialogUI.h"
+#include "ui/widgets/TabToggleUI.h"
+
+namespace Vantrel::Client::UI
+{
+
+namespace
+{
+
+template <typename... Screens>
+void AddScreens(HotfixAssembly& assembly)
+{
+    (assembly.AddScreen(UIManagerAdaptor::GetTypeName(typeid(Screens)),
+                        []() -> std::shared_ptr<IUI> { return std::make_shared<Screens>(); }),
+     ...);
+}
+
+}
+
+void DescribeClientLogic(HotfixAssembly& assembly)
+{
+    Dialogs::ShowRewards = BaseUI::DisplayMessageResult;
+    Dialogs::ShowPopup = [](const std::string& message, const std::string& color, int index) {
+        UIManagerAdaptor::ShowUI<PopupMessageUI>({{"message", message}, {"color", color}, {"index", index}});
+    };
+
+    assembly.AddType("Vantrel.Client.Global").AddStaticMethod("InitializeData", Global::InitializeData);
+    assembly.AddMessageHandler("Vantrel.Client.ServerMessageHandler",
+                               [] { return std::make_shared<ServerMessageHandler>(); });
+
+    // The core screens.
+    AddScreens<BuffItemUI, PopupMessageUI, RewardsDialogUI, TabToggleUI>(assembly);
+    AddScreens<LoginUI, MainUI>(assembly);
+
+    // The practice features' own screens.
+
+    // The world's screens.
+}
+
+}

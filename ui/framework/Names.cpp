@@ -1,0 +1,30 @@
+#include "ui/framework/Names.h"
+
+#include "data/helper/Helper.h"
+#include "data/tables/GameData.h"
+
+#include <algorithm>
+
+namespace Vantrel::Client::UI::Names
+{
+
+using namespace Data;
+
+std::string GetLocationName(int locationId)
+{
+    const LocationData& location = GetById(GameData::Instance.Locations, locationId);
+    return Helper::GetColoredText(location.Name, location.ColorId);
+}
+
+std::string GetLunHuiName(const std::vector<int>& lunHuiIds)
+{
+    const LunHuiData* row = FindById(GameData::Instance.LunHuis, lunHuiIds.empty() ? -1 : std::ranges::max(lunHuiIds));
+    return row ? Helper::GetColoredText(row->Name, row->ColorId) : "";
+}
+
+std::string Stack(const std::string& first, const std::string& second)
+{
+    return first.empty() ? second : first + Helper::NewLine + second;
+}
+
+}
