@@ -18,7 +18,7 @@ namespace
 template <typename Record>
 Record Decode(ResponseType type, ByteView bytes)
 {
-    Record record = [type] {
+    Record record = [&] {
         if constexpr (std::is_same_v<Record, Data::CommonResponseModel>)
             return Record(type);
         else
