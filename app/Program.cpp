@@ -40,7 +40,7 @@ void Play(const Program& program)
         ~Shutdown() { Game::OnDestroyed(); }
     } shutdown;
     Engine::Routine startup = Game::OnStarted();
-    // The broker's answer is on its way while the first frame is drawn.
+    // With a quick broker, the templates are already loading while the first frame is drawn.
     startup.Resume();
     program.RunFrames(application, [&] {
         startup.Resume();

@@ -76,7 +76,7 @@ private:
     static std::any Unpack(const auto& call, const std::any& instance, const Parameters& parameters,
                            std::index_sequence<Index...>)
     {
-        const auto run = [&] { return call(instance, Unbox<Values>(parameters[Index])...); };
+        const auto run = [&] { return call(instance, Unbox<Values>(parameters, Index)...); };
         if constexpr (std::is_void_v<decltype(run())>)
         {
             run();
@@ -87,12 +87,12 @@ private:
     }
 
     template <class Value>
-    static const Value& Unbox(const std::any& parameter)
+    static const Value& Unbox(const Parameters& parameters, std::size_t index)
     {
         if constexpr (std::is_same_v<Value, std::any>)
-            return parameter;
+            return parameters[index];
         else
-            return std::any_cast<const Value&>(parameter);
+            return std::any_cast<const Value&>(parameters[index]);
     }
 
     std::vector<HotfixMethod> methods;

@@ -34,6 +34,8 @@ using Engine::Routine;
 namespace
 {
 
+using InfoRequest = std::unique_ptr<Engine::Http::Request>;
+
 constexpr int FramesPerSecond = 60;
 constexpr Engine::Http::Limits GameInfoLimits{.Timeout = std::chrono::seconds(10), .MaxBytes = 16 << 20};
 
@@ -64,12 +66,16 @@ void Configure(GameInfo info)
     Config::LogUsers = std::move(info.LogUsers);
 }
 
-/// After a failure `Config` keeps what it had.
-Routine GetGameInfo()
+InfoRequest RequestGameInfo()
 {
-    Engine::Http::Request request(Config::InfoAddress(), GameInfoLimits);
-    co_await Engine::Until([&] { return request.IsDone(); });
-    Engine::Log::Guard([response = request.TakeResponse()] {
+    return std::make_unique<Engine::Http::Request>(Config::InfoAddress(), GameInfoLimits);
+}
+
+/// After a failure `Config` keeps what it had.
+Routine GetGameInfo(InfoRequest request)
+{
+    co_await Engine::Until([&] { return request->IsDone(); });
+    Engine::Log::Guard([response = request->TakeResponse()] {
         if (response.Outcome != Engine::Http::Outcome::Success)
             throw Engine::Error(fmt::format("{}: {}", Config::InfoAddress(), response.Error));
         Configure(BrokerJson::Parse<GameInfo>(response.Body));
@@ -96,9 +102,9 @@ void OpenStore()
 }
 
 /// Settles which broker to use, and ends start-up when the game cannot be played with this build now.
-Routine AskBroker()
+Routine AskBroker(InfoRequest liveRequest)
 {
-    co_await GetGameInfo();
+    co_await GetGameInfo(std::move(liveRequest));
     if (Config::IsMaintaining)
         co_return EndStartup("大世界正在维护中，请稍后重试，预计维护时间30-60分钟");
     if (Config::GameServerIP.empty())
@@ -109,7 +115,7 @@ Routine AskBroker()
     if (IsNewer(Version, GetContent().Version))
     {
         Config::BrokerServerAddress = Config::BrokerServerAddressTest;
-        co_await GetGameInfo();
+        co_await GetGameInfo(RequestGameInfo());
         if (Config::GameServerIP.empty())
             co_return EndStartup("整个位面处于空间裂缝，无人知道当前所在位面，请等待掌控者觉醒");
     }
@@ -141,12 +147,12 @@ void OnHotfixLoaded()
     blameGameData([] { Invoke("Vantrel.Client.Global", "InitializeData"); });
 }
 
-Routine InitializeGame()
+Routine InitializeGame(InfoRequest liveRequest)
 try
 {
     if (creationFailure)
         std::rethrow_exception(std::exchange(creationFailure, {}));
-    co_await AskBroker();
+    co_await AskBroker(std::move(liveRequest));
     if (HasStartupEnded)
         co_return;
 
@@ -197,8 +203,10 @@ Routine OnStarted()
     OneThreadSynchronizationContext::Instance();
     LoadingStatus = LoadingStatus::None;
     HasStartupEnded = false;
+    // The broker answers while the splash screen is built.
+    InfoRequest liveRequest = RequestGameInfo();
     OpenScreens();
-    return InitializeGame();
+    return InitializeGame(std::move(liveRequest));
 }
 
 void OnDestroyed()

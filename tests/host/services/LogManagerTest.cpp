@@ -59,7 +59,7 @@ TEST(LogHooks, OnlyTheEnginesExceptionsAreLogged)
 
 TEST(LogHooks, AnUnhandledExceptionIsLoggedBeforeTheProcessEnds)
 {
-    const auto crash = [](auto thrown) {
+    const auto crash = [](const auto& thrown) {
         LogManager::SetObserver([](const std::string& line) { std::fprintf(stderr, "<%s>", line.c_str()); });
         LogHooks::HookUnhandledExceptions();
         std::thread([thrown] { throw thrown; }).join();
