@@ -43,8 +43,9 @@ protected:
     void Start(int port)
     {
         server.reset();
-        world.emplace(World::Options{.AccountsFile = folder / "accounts.json"});
-        Config::GameServerPort = server.emplace(*world, port).GetPort();
+        world = std::make_unique<World>(World::Options{.AccountsFile = folder / "accounts.json"});
+        server = std::make_unique<GameServer>(*world, port);
+        Config::GameServerPort = server->GetPort();
     }
 
     static bool RunFramesUntil(const std::function<bool()>& condition)
@@ -68,8 +69,8 @@ protected:
 
     Engine::ManualClock clock;
     Testing::TemporaryFolder folder;
-    std::optional<World> world;
-    std::optional<GameServer> server;
+    std::unique_ptr<World> world;
+    std::unique_ptr<GameServer> server;
 };
 
 }

@@ -1,3 +1,4 @@
+#include "data/messages/RankType.h"
 #include "engine/files/Files.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/tools/devserver/game/WorldFixture.h"
@@ -20,7 +21,7 @@ protected:
     std::vector<MessageBody> Send(const DataModel& request) { return session.Handle(request.ToBytes()); }
 
     /// The `Id` of the first answer.
-    int Outcome(const DataModel& request) { return ReadCommon(Send(request).at(0)).Id.value(); }
+    int Outcome(const DataModel& request) { return Required(ReadCommon(Send(request).at(0)).Id); }
     int LogIn(const std::string& userName, const std::string& password = "secret")
     {
         return Outcome(AuthenticateRequestModel(userName, password, "Android"));
@@ -218,6 +219,27 @@ TEST_F(GameSession, AWorldBossBattleFollowsItsStatusAndShowsEveryActionAndEffect
         EXPECT_EQ(actions.size(), 5U);
         EXPECT_THAT(effects, ElementsAre(11, 12, 13, 14, 15, 16, 17, 18, 19, 20));
     }
+}
+
+TEST_F(GameSession, ARankingListsItsOwnCircleFromTheBestDown)
+{
+    StartNewGame();
+    LogIn("late");
+    const auto rank = [&](RankType type) {
+        std::vector<std::string> names;
+        const auto ranking =
+            Decode<RankingResponseModel>(Send(Ask(RequestType::Ranking, static_cast<int>(type))).at(0));
+        for (const RankingRecord& record : ranking.RankingRecords)
+        {
+            names.push_back(record.Name);
+            EXPECT_EQ(record.Id, std::ssize(names));
+        }
+        return names;
+    };
+    EXPECT_THAT(rank(RankType::ZhongZu), ElementsAre("太虚真人", "云游子", "铁冠道人"));
+    EXPECT_EQ(rank(RankType::SameArea).back(), "初入山门");
+    EXPECT_EQ(rank(RankType::DaoHang).front(), "云游子");
+    EXPECT_EQ(rank(RankType::DaoHang).back(), "新人");
 }
 
 TEST_F(GameSession, BrokenRequestsChangeNothing)

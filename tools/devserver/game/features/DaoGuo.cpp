@@ -90,7 +90,7 @@ void MergeThoughts(Turn& turn, Player& player)
 {
     const auto [location, quality, count] = GetStackOrder(turn);
     Require(DataValidation::ValidateHeDao(player, location, quality, count));
-    TakeFromStack(player.DaoGuo.DaoNianItems, location, quality, count * (quality + DaoNianItem::HeDaoBaseCout));
+    TakeFromStack(player.DaoGuo.DaoNianItems, location, quality, Multiply(count, quality + DaoNianItem::HeDaoBaseCout));
     player.DaoGuo.AddDaoNian(location, quality + 1, count);
     turn.Send(ResponseType::HeDao, {.Id = location, .ValueInt32 = count, .ValueInt64 = quality});
 }

@@ -149,7 +149,7 @@ void SmeltSouls(Turn& turn, Player& player)
 {
     const auto [location, quality, count] = GetStackOrder(turn);
     Require(DataValidation::ValidateRongLianMingHun(player, location, quality, count));
-    TakeFromStack(player.MingGe.MingHunItems, location, quality, count * (quality + 1));
+    TakeFromStack(player.MingGe.MingHunItems, location, quality, Multiply(count, quality + 1));
     player.MingGe.AddMingHun(location, quality + 1, count);
     turn.Send(ResponseType::RongLianMingHun, {.Id = location, .ValueInt32 = count, .ValueInt64 = quality});
 }
