@@ -6,7 +6,7 @@ Item {
     readonly property string control: "ScrollView"
     default property alias content: rows.data
     property alias spacing: rows.spacing
-    // Shown while there are no rows.
+    // Shown while no row is.
     property alias emptyText: emptyNote.text
     readonly property alias contentHeight: viewport.contentHeight
 
@@ -38,5 +38,5 @@ Item {
         visible: viewport.contentHeight > viewport.height + 1
         color: Theme.buttonBorder
     }
-    Note { id: emptyNote; anchors.centerIn: parent; visible: rows.children.length === 0 }
+    Note { id: emptyNote; anchors.centerIn: parent; visible: rows.implicitHeight === 0 }
 }

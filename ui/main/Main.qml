@@ -35,7 +35,7 @@ Backdrop {
             Button { objectName: "ButtonRanking"; text: "排行" }
         }
         Divider {}
-        ScrollView {}
+        ScrollView { emptyText: "各项修炼的加成会列在这里" }
     }
     Card {
         objectName: "TestFunction"

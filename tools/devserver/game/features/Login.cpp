@@ -1,5 +1,6 @@
 #include "host/Config.h"
 #include "host/services/Utility.h"
+#include "tools/devserver/game/NewPlayer.h"
 #include "tools/devserver/game/features/Features.h"
 #include "tools/devserver/game/rules/Rivals.h"
 
@@ -55,12 +56,8 @@ RegisterResult CreateAccount(World& world, const RegisterRequestModel& request)
     if (HasSeparator(request.Name))
         return RegisterResult::SensitiveName;
 
-    const auto player = std::make_shared<Player>(request.Name, request.Gender);
-    player->CreatedTimestamp = Utility::GetTimestamp();
-    player->LogEvents = {{0, 0}};
-    player->AdDelay = Minute;
-    RenewDay(*player, player->CreatedTimestamp);
-    world.Accounts.Add(request.UserName, request.Password, player);
+    world.Accounts.Add(request.UserName, request.Password,
+                       MakeNewPlayer(request.Name, request.Gender, Utility::GetTimestamp()));
     return RegisterResult::Succeeded;
 }
 
@@ -75,6 +72,16 @@ ResetPasswordResult ResetPassword(World& world, const ResetPasswordByPwd2Request
     return ResetPasswordResult::Succeeded;
 }
 
+}
+
+std::shared_ptr<Player> MakeNewPlayer(std::string name, int gender, std::int64_t now)
+{
+    auto player = std::make_shared<Player>(std::move(name), gender);
+    player->CreatedTimestamp = now;
+    player->LogEvents = {{0, 0}};
+    player->AdDelay = Minute;
+    RenewDay(*player, now);
+    return player;
 }
 
 MessageBody Register(World& world, const RegisterRequestModel& request)

@@ -1,0 +1,115 @@
+#include "tests/support/ScreenTest.h"
+
+#include <span>
+
+namespace Vantrel::Client::UI
+{
+
+using namespace Testing;
+
+namespace
+{
+
+/// What a button sends, in the protocol's own numbers: a server that swapped `Id` and `Count` as the client did would
+/// hide the fault from every other test.
+struct Row
+{
+    /// Opened for the late-game account.
+    std::string Screen;
+    /// "Path" or "Path#2" clicks a node, "Path=text" types into a field. None checks what the screen asks as it opens.
+    std::vector<std::string> Steps;
+    std::vector<std::string> Requests;
+    ScreenTest::Adjust Adjust;
+};
+
+// clang-format off
+const Row CoreRows[] = {
+    // Main
+    {"MainUI", {"ButtonUpgrade", "ButtonYes"}, {"4"}},
+    {"MainUI", {"InputValue=12", "ButtonAddExp"}, {"27 Id=12"}},
+    {"MainUI", {"InputValueLevel=3", "InputValueExpPower=7", "ButtonAddLevel"}, {"52 Id=3 Count=7"}},
+
+    // Practice and titles
+
+    // Settings, shop and ranking
+};
+
+const Row PracticeRows[] = {
+    // Fate grids and fate souls
+
+    // Dao arts, techniques and holy words
+
+    // The crafting way and equipment
+
+    // Reincarnation, affinities and talents
+    {"MainUI", {}, {}},
+};
+
+const Row WorldRows[] = {
+    // Dao hearts and the dao path
+
+    // Dao fruits and dao thoughts
+
+    // Realms and races
+
+    // Secret realms and forbidden lands
+
+    // Trials, the world boss and fortunes
+
+    // Immortal fates, gifts and dao guidance
+    {"MainUI", {}, {}},
+};
+// clang-format on
+
+}
+
+class RequestTableTest : public ScreenTest
+{
+protected:
+    void Check(std::span<const Row> rows)
+    {
+        for (const Row& row : rows)
+        {
+            SCOPED_TRACE(row.Screen + ": " + Join(row.Steps, ", "));
+            SignInLateGame(row.Adjust);
+            Open("Vantrel.Client.UI." + row.Screen);
+            for (const std::string& step : row.Steps)
+            {
+                TakeRequests();
+                // What the answer to the last step would make the screen ask next is not the button's doing.
+                ServerRuns = &step != &row.Steps.back();
+                EXPECT_NO_THROW(Take(step));
+            }
+            EXPECT_EQ(TakeRequests(), row.Requests) << testing::PrintToString(TakePopups());
+        }
+    }
+
+private:
+    void Take(const std::string& step)
+    {
+        const std::vector<std::string> action = Split(step, "=");
+        const std::vector<std::string> node = Split(action[0], "#");
+        const int index = node.size() > 1 ? std::stoi(node[1]) : 0;
+        if (action.size() > 1)
+            Type(node[0], action[1], index);
+        else
+            Click(node[0], index);
+    }
+};
+
+TEST_F(RequestTableTest, TheCoreScreensSendTheirRequests)
+{
+    Check(CoreRows);
+}
+
+TEST_F(RequestTableTest, ThePracticeFeaturesSendTheirRequests)
+{
+    Check(PracticeRows);
+}
+
+TEST_F(RequestTableTest, TheWorldsScreensSendTheirRequests)
+{
+    Check(WorldRows);
+}
+
+}
