@@ -53,7 +53,7 @@ void LoginUI::UpdateCore()
         return;
     }
     Require<Toggle>("ButtonTabLogin").SetOn(true);
-    FillLogin(Read(NewUserName), Read(NewPassword));
+    FillLogin(Trim(Read(NewUserName)), Read(NewPassword));
 }
 
 void LoginUI::LogIn() const
