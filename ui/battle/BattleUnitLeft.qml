@@ -1,0 +1,3 @@
+BattleUnit {
+    side: "我方"
+}

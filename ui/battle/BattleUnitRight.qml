@@ -1,0 +1,6 @@
+import Vantrel.Kit
+
+BattleUnit {
+    side: "对手"
+    barColor: Theme.dangerBorder
+}
