@@ -6,6 +6,9 @@
 #include "ui/framework/UIManagerAdaptor.h"
 #include "ui/login/LoginUI.h"
 #include "ui/main/MainUI.h"
+#include "ui/practice/FeatureItemUI.h"
+#include "ui/practice/FeatureUI.h"
+#include "ui/practice/PracticeUI.h"
 #include "ui/widgets/BuffItemUI.h"
 #include "ui/widgets/PopupMessageUI.h"
 #include "ui/widgets/RewardsDialogUI.h"
@@ -25,6 +28,14 @@ void AddScreens(HotfixAssembly& assembly)
      ...);
 }
 
+template <typename Screen>
+void AddFeatureScreens(HotfixAssembly& assembly)
+{
+    for (const FeatureKind& kind : FeatureKind::GetAll())
+        assembly.AddScreen(Screen(kind).GetTypeName(),
+                           [&kind]() -> std::shared_ptr<IUI> { return std::make_shared<Screen>(kind); });
+}
+
 }
 
 void DescribeClientLogic(HotfixAssembly& assembly)
@@ -41,6 +52,9 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     // The core screens.
     AddScreens<BuffItemUI, PopupMessageUI, RewardsDialogUI, TabToggleUI>(assembly);
     AddScreens<LoginUI, MainUI>(assembly);
+    AddScreens<PracticeUI>(assembly);
+    AddFeatureScreens<FeatureUI>(assembly);
+    AddFeatureScreens<FeatureItemUI>(assembly);
 
     // The practice features' own screens.
 

@@ -92,8 +92,7 @@ TEST_F(EveryScreenTest, OpensLateInTheGameAndNoneIsLeftOut)
     {
         if (!Game::CreateInstace<IUI>(typeName))
             continue;
-        EXPECT_TRUE(seenNames.contains(Split(path, "/").back()) || path == "Common/TabToggleButton")
-            << typeName << " never came up";
+        EXPECT_TRUE(seenNames.contains(Split(path, "/").back())) << typeName << " never came up";
     }
 }
 

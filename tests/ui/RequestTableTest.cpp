@@ -30,6 +30,8 @@ const Row CoreRows[] = {
     {"MainUI", {"InputValueLevel=3", "InputValueExpPower=7", "ButtonAddLevel"}, {"52 Id=3 Count=7"}},
 
     // Practice and titles
+    {"PracticeUI", {"ButtonLianDan", "InputField=5", "ButtonGanWu"}, {"43 Count=5"}},
+    {"PracticeUI", {"ButtonLingHun", "ButtonAction#1"}, {"9 Id=2 Count=5"}, [](Player& player) { player.Soul = {}; }},
 
     // Settings, shop and ranking
 };
