@@ -1,17 +1,8 @@
 #pragma once
 
-#include "tests/support/LogCapture.h"
-#include "tests/support/TemporaryFolder.h"
-#include "tests/support/TestWindow.h"
-#include "ui/framework/UIManagerAdaptor.h"
+#include "tests/support/LocalGame.h"
 
 #include <gmock/gmock.h>
-
-namespace Vantrel::DevServer
-{
-class Session;
-struct World;
-}
 
 namespace Vantrel::Testing
 {
@@ -20,76 +11,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// The real screens on their real templates and the sample game data, at the login screen. The development server runs
-/// in the same thread, and the clock moves only with the frames. A test fails on any logged line, engine exception or
-/// QML warning that it has not taken.
-class ScreenTest : public testing::Test, protected TestWindow
+/// A test on a `LocalGame`. It fails on any logged line, engine exception or QML warning that it has not taken.
+class ScreenTest : public testing::Test, public LocalGame
 {
-public:
-    /// Changes the character before the server takes it over.
-    using Adjust = std::function<void(Data::Player& player)>;
-
-    /// Both close every screen and log in on a new server. They end on the main screen, with no dialog, and with no
-    /// request or popup left to take.
-    void SignInEarlyGame(const Adjust& adjust = {});
-    void SignInLateGame(const Adjust& adjust = {});
-
-    /// Logs in again behind the open screens, which replaces the player.
-    void Relogin();
-
-    template <typename Screen>
-    void Open()
-    {
-        Open(Client::UI::UIManagerAdaptor::GetTypeName(typeid(Screen)));
-    }
-
-    // Each of these is followed by the frames in which the server answers and the screens redraw.
-    void Open(const std::string& typeName);
-    void Click(const std::string& path, int index = 0);
-    void Type(const std::string& path, const std::string& text, int index = 0);
-    void Settle();
-
-    /// Lets that much time pass, in frames of a tenth of a second.
-    void Wait(std::chrono::milliseconds span);
-
-    /// `TextOf` without the colour tags.
-    static std::string PlainTextOf(const std::string& path, std::size_t index = 0);
-    static std::size_t CountOf(const std::string& path) { return Pilot::FindNodes(path).size(); }
-
-    /// The requests since the last call, as the server reads them: "4", "9 Id=3 Count=1", "49 Name=青玄". A record of
-    /// its own gives its fields in their order: "48 old new".
-    std::vector<std::string> TakeRequests();
-
-    /// The texts of the popups since the last call.
-    std::vector<std::string> TakePopups();
-
-    /// What was logged since the last call, the engine's exceptions and QML's warnings included.
-    std::vector<std::string> TakeLog();
-
-    /// Saves NAME.png in the folder that the environment's VANTREL_PICTURES names, if it names one.
-    static void Shot(const std::string& name);
-
-    /// While this is off the server hears no request and sends nothing, so a test can answer with `Deliver`.
-    bool ServerRuns = true;
-
 protected:
-    ScreenTest();
-    ~ScreenTest() override;
-    void TearDown() override;
-
-private:
-    void LoadClient();
-    void SignIn(std::shared_ptr<Data::Player> character, const Adjust& adjust);
-    void Serve();
-
-    TemporaryFolder dataFolder;
-    std::optional<LogCapture> log;
-    std::unique_ptr<DevServer::World> world;
-    std::unique_ptr<DevServer::Session> session;
-    std::mutex sentMutex;
-    std::vector<std::vector<std::uint8_t>> sent;
-    std::vector<std::string> requests;
-    std::vector<std::string> popups;
+    void TearDown() override { EXPECT_THAT(TakeLog(), IsEmpty()); }
 };
 
 }

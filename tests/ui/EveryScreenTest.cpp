@@ -39,12 +39,8 @@ protected:
     {
         signIn();
         Inspect("MainUI-" + stage);
-        for (const auto& [typeName, path] : Game::AppSetting.TemplatesPath)
+        for (const std::string& typeName : GetPages())
         {
-            const auto screen = Game::CreateInstace<IUI>(typeName);
-            const auto* page = screen ? dynamic_cast<const BaseUI*>(screen->GetIdentity()) : nullptr;
-            if (!page || !page->IsReturnable())
-                continue;
             Open(typeName);
             Inspect(Split(typeName, ".").back() + '-' + stage);
             EXPECT_NO_THROW(Click("ButtonReturn")) << typeName;

@@ -203,6 +203,11 @@ void Type(const std::string& path, const std::string& text, int index)
         input->setFocus(false);
 }
 
+void Draw()
+{
+    Stage::Get().GetWindow().grabWindow();
+}
+
 void Shot(const std::string& file)
 {
     if (!Stage::Get().GetWindow().grabWindow().save(QString::fromStdString(file), "PNG"))

@@ -35,6 +35,9 @@ void Click(const std::string& path, int index = 0);
 /// Clicks a field, types `text` over what it holds, and ends the editing.
 void Type(const std::string& path, const std::string& text, int index = 0);
 
+/// Lays out and draws the window now.
+void Draw();
+
 /// Saves a picture of the window as a PNG file.
 void Shot(const std::string& file);
 

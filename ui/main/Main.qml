@@ -45,7 +45,7 @@ Backdrop {
             HBox {
                 objectName: "PanelExp"
 
-                Field { objectName: "InputValue"; numeric: true; placeholder: "修为" }
+                Field { objectName: "InputValue"; numeric: true; placeholder: "分钟" }
                 Button { objectName: "ButtonAddExp"; implicitWidth: 80; text: "加修为" }
             }
             Spacer { Layout.fillHeight: false }

@@ -1,4 +1,4 @@
-#include "tests/support/ScreenTest.h"
+#include "tests/support/LocalGame.h"
 
 #include "app/BuildInfo.h"
 #include "client/Dialogs.h"
@@ -15,6 +15,7 @@
 #include "host/services/Utility.h"
 #include "host/storage/GameFiles.h"
 #include "host/storage/SignedFiles.h"
+#include "host/ui/AppSetting.h"
 #include "host/ui/Screens.h"
 #include "tests/support/Built.h"
 #include "tests/support/Eventually.h"
@@ -68,8 +69,8 @@ std::string Describe(const std::vector<std::uint8_t>& body)
 
 }
 
-ScreenTest::ScreenTest()
-    : TestWindow(Game::OnFrame), world(std::make_unique<DevServer::World>()),
+LocalGame::LocalGame()
+    : TestWindow([this] { RunFrame(); }), world(std::make_unique<DevServer::World>()),
       session(std::make_unique<DevServer::Session>(*world))
 {
     NetworkManager::SetSink([this](std::vector<std::uint8_t> body) {
@@ -84,7 +85,7 @@ ScreenTest::ScreenTest()
     log.emplace();
 }
 
-ScreenTest::~ScreenTest()
+LocalGame::~LocalGame()
 {
     Game::CloseScreens();
     NetworkManager::StopReloginTimer();
@@ -98,12 +99,7 @@ ScreenTest::~ScreenTest()
     Global::DunWuDianSelected = 1;
 }
 
-void ScreenTest::TearDown()
-{
-    EXPECT_THAT(TakeLog(), IsEmpty());
-}
-
-void ScreenTest::LoadClient()
+void LocalGame::LoadClient()
 {
     Engine::Files::DataFolder = dataFolder.GetPath();
     Engine::Files::PackageFolder = GetBuilt("package");
@@ -125,17 +121,17 @@ void ScreenTest::LoadClient()
     });
 }
 
-void ScreenTest::SignInEarlyGame(const Adjust& adjust)
+void LocalGame::SignInEarlyGame(const Adjust& adjust)
 {
     SignIn(DevServer::MakeNewPlayer("青玄子", 1, Utility::GetTimestamp()), adjust);
 }
 
-void ScreenTest::SignInLateGame(const Adjust& adjust)
+void LocalGame::SignInLateGame(const Adjust& adjust)
 {
     SignIn(DevServer::MakeLateGamePlayer(Utility::GetTimestamp()), adjust);
 }
 
-void ScreenTest::SignIn(std::shared_ptr<Player> character, const Adjust& adjust)
+void LocalGame::SignIn(std::shared_ptr<Player> character, const Adjust& adjust)
 {
     if (adjust)
         adjust(*character);
@@ -146,6 +142,7 @@ void ScreenTest::SignIn(std::shared_ptr<Player> character, const Adjust& adjust)
     UIManager::HideLoadingUI();
     ServerRuns = true;
     sent.clear();
+    answers.clear();
     auto newWorld = std::make_unique<DevServer::World>(DevServer::World::Options{.GetVersion = world->GetVersion});
     session = std::make_unique<DevServer::Session>(*newWorld);
     world = std::move(newWorld);
@@ -160,31 +157,43 @@ void ScreenTest::SignIn(std::shared_ptr<Player> character, const Adjust& adjust)
     TakePopups();
 }
 
-void ScreenTest::Relogin()
+void LocalGame::Relogin()
 {
     NetworkManager::Send(AuthenticateRequestModel(Game::Username, Game::Password, Config::Platform));
     Settle();
 }
 
-void ScreenTest::Open(const std::string& typeName)
+std::vector<std::string> LocalGame::GetPages()
+{
+    std::vector<std::string> pages;
+    for (const auto& [typeName, path] : Game::AppSetting.TemplatesPath)
+    {
+        const auto screen = Game::CreateInstace<IUI>(typeName);
+        if (screen && dynamic_cast<const UI::BaseUI&>(*screen->GetIdentity()).IsReturnable())
+            pages.push_back(typeName);
+    }
+    return pages;
+}
+
+void LocalGame::Open(const std::string& typeName)
 {
     UIManager::ShowIUI(typeName);
     Settle();
 }
 
-void ScreenTest::Click(const std::string& path, int index)
+void LocalGame::Click(const std::string& path, int index)
 {
     Pilot::Click(path, index);
     Settle();
 }
 
-void ScreenTest::Type(const std::string& path, const std::string& text, int index)
+void LocalGame::Type(const std::string& path, const std::string& text, int index)
 {
     Pilot::Type(path, text, index);
     Settle();
 }
 
-void ScreenTest::Settle()
+void LocalGame::Settle()
 {
     // An answer may open a screen that asks again, and a screen shown in one frame is first updated in the next.
     for (int round = 0; round < 4; ++round)
@@ -194,7 +203,7 @@ void ScreenTest::Settle()
     }
 }
 
-void ScreenTest::Wait(std::chrono::milliseconds span)
+void LocalGame::Wait(std::chrono::milliseconds span)
 {
     for (; span > 0ms; span -= 100ms)
     {
@@ -204,12 +213,11 @@ void ScreenTest::Wait(std::chrono::milliseconds span)
     Settle();
 }
 
-void ScreenTest::Serve()
+void LocalGame::Serve()
 {
     Engine::Pool::WaitUntilIdle();
-    const auto deliver = [](std::vector<DevServer::MessageBody> answers) {
-        for (DevServer::MessageBody& answer : answers)
-            NetworkManager::Receive(std::move(answer));
+    const auto deliver = [this](std::vector<DevServer::MessageBody> bodies) {
+        std::ranges::move(bodies, std::back_inserter(answers));
     };
     for (const auto& body : std::exchange(sent, {}))
     {
@@ -219,26 +227,33 @@ void ScreenTest::Serve()
     }
     if (ServerRuns)
         deliver(session->Tick());
-    // There is no socket, so the connection would count as lost.
-    NetworkManager::StopReloginTimer();
 }
 
-std::string ScreenTest::PlainTextOf(const std::string& path, std::size_t index)
+void LocalGame::RunFrame()
+{
+    for (DevServer::MessageBody& answer : std::exchange(answers, {}))
+        NetworkManager::Receive(std::move(answer));
+    // There is no socket, so the connection would count as lost.
+    NetworkManager::StopReloginTimer();
+    Game::OnFrame();
+}
+
+std::string LocalGame::PlainTextOf(const std::string& path, std::size_t index)
 {
     return WithoutColors(TextOf(path, index));
 }
 
-std::vector<std::string> ScreenTest::TakeRequests()
+std::vector<std::string> LocalGame::TakeRequests()
 {
     return std::exchange(requests, {});
 }
 
-std::vector<std::string> ScreenTest::TakePopups()
+std::vector<std::string> LocalGame::TakePopups()
 {
     return std::exchange(popups, {});
 }
 
-std::vector<std::string> ScreenTest::TakeLog()
+std::vector<std::string> LocalGame::TakeLog()
 {
     std::vector<std::string> lines = log->GetLines();
     log.emplace();
@@ -246,7 +261,7 @@ std::vector<std::string> ScreenTest::TakeLog()
     return lines;
 }
 
-void ScreenTest::Shot(const std::string& name)
+void LocalGame::Shot(const std::string& name)
 {
     if (const char* folder = std::getenv("VANTREL_PICTURES"))
         Pilot::Shot(std::filesystem::path(folder) / (name + ".png"));

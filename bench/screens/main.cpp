@@ -1,0 +1,157 @@
+// Measures the screens inside one process, on a clock that it moves itself. Each line of its output is a measure's name
+// and its figures:
+//
+//     open SCREEN MILLISECONDS MILLISECONDS_OF_ITS_TEMPLATES_ALONE
+//     growth BYTES
+
+#include "host/Config.h"
+#include "host/ui/AppSetting.h"
+#include "tests/support/LocalGame.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace Vantrel::Bench
+{
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using Data::Split;
+using Testing::LocalGame;
+
+constexpr int Runs = 9;
+
+/// The page and its rows in the order of the scene: each one's path and the type whose template it is.
+using Instances = std::vector<std::pair<std::string, std::string>>;
+
+/// The processor time of the main thread, which other programs disturb less than the wall clock.
+double TimeOf(const std::function<void()>& step)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    step();
+    return now() - start;
+}
+
+Instances ListInstances(const std::string& page)
+{
+    std::map<std::string, std::string> types;
+    for (const auto& [typeName, path] : Game::AppSetting.TemplatesPath)
+        types[Split(path, "/").back()] = typeName;
+    const std::string root = Split(Game::AppSetting.TemplatesPath.at(page), "/").back();
+
+    Instances instances{{root, page}};
+    for (const Pilot::NodeInfo& node : Pilot::GetNodes())
+    {
+        const std::string name = Split(node.Path, "/").back();
+        if (node.Path.starts_with(root + '/') && node.Path.ends_with("/Content/" + name) && types.contains(name))
+            instances.emplace_back(node.Path, types[name]);
+    }
+    return instances;
+}
+
+/// Puts the same templates in the same places, with no screen class behind them.
+Engine::Node Instantiate(const Instances& instances)
+{
+    // From the page down to the row that was made last.
+    std::vector<std::pair<std::string, Engine::Node>> owners;
+    for (const auto& [path, typeName] : instances)
+    {
+        while (!owners.empty() && !path.starts_with(owners.back().first + '/'))
+            owners.pop_back();
+        const Engine::Node node = UIManager::LoadTemplateControl(typeName);
+        if (owners.empty())
+            node.SetParent(Engine::Canvas::Named(Config::Canvas));
+        else
+            node.SetParent(
+                owners.back().second.Find(path.substr(0, path.rfind('/')).substr(owners.back().first.size() + 1)));
+        owners.emplace_back(path, node);
+    }
+    return owners.front().second;
+}
+
+void Close(LocalGame& game)
+{
+    game.Click("ButtonReturn");
+    game.TakeRequests();
+    game.TakePopups();
+}
+
+/// Both sides end with their first whole picture. The server's time is left out.
+void MeasureOpening(LocalGame& game, const std::string& page)
+{
+    const auto draw = [&] {
+        game.Frame(0ms);
+        Pilot::Draw();
+    };
+    double opening = INFINITY;
+    double templates = INFINITY;
+    for (int run = 0; run < Runs; ++run)
+    {
+        Pilot::Draw();
+        const double start = TimeOf([&] { UIManager::ShowIUI(page); });
+        game.Serve();
+        opening = std::min(opening, start + TimeOf(draw));
+        const Instances instances = ListInstances(page);
+        Close(game);
+
+        Pilot::Draw();
+        Engine::Node bare;
+        templates = std::min(templates, TimeOf([&] { bare = Instantiate(instances); }) + TimeOf(draw));
+        bare.Destroy();
+        game.Settle();
+    }
+    fmt::print("open {} {:.2f} {:.2f}\n", Split(page, ".").back(), opening, templates);
+}
+
+std::int64_t GetResidentBytes()
+{
+    std::int64_t size = 0;
+    std::int64_t resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+void Play(LocalGame& game, const std::vector<std::string>& pages, std::size_t openings, std::chrono::hours span)
+{
+    for (std::size_t opening = 0; opening < openings; ++opening)
+    {
+        game.Open(pages[opening % pages.size()]);
+        Pilot::Draw();
+        Close(game);
+    }
+    // Two frames for each tick of experience: in the second its popup goes.
+    for (std::chrono::milliseconds played{}; played < span; played += 2500ms)
+    {
+        game.Serve();
+        game.Frame(2500ms);
+        game.TakePopups();
+    }
+}
+
+}
+
+}
+
+int main()
+{
+    using namespace Vantrel::Bench;
+    LocalGame game;
+    game.SignInLateGame();
+    const std::vector<std::string> pages = LocalGame::GetPages();
+    for (const std::string& page : pages)
+        MeasureOpening(game, page);
+
+    Play(game, pages, 3 * pages.size(), 1h);
+    const std::int64_t before = GetResidentBytes();
+    Play(game, pages, 1000, 24h);
+    fmt::print("growth {}\n", GetResidentBytes() - before);
+    return game.TakeLog().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
