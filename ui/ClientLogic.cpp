@@ -3,6 +3,8 @@
 #include "client/Dialogs.h"
 #include "client/handlers/ServerMessageHandler.h"
 #include "host/hotfix/HotfixAssembly.h"
+#include "ui/features/dao_guo/DaoGuoItemUI.h"
+#include "ui/features/dao_guo/DaoGuoUI.h"
 #include "ui/framework/UIManagerAdaptor.h"
 #include "ui/login/LoginUI.h"
 #include "ui/main/MainUI.h"
@@ -59,6 +61,7 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     // The practice features' own screens.
 
     // The world's screens.
+    AddScreens<DaoGuoUI, DaoGuoItemUI>(assembly);
 }
 
 }

@@ -22,6 +22,11 @@ struct Row
     ScreenTest::Adjust Adjust;
 };
 
+void KeepSecondFruit(Player& character)
+{
+    character.DaoGuo.Items = {GetById(character.DaoGuo.Items, 2)};
+}
+
 // clang-format off
 const Row CoreRows[] = {
     // Main
@@ -51,6 +56,13 @@ const Row WorldRows[] = {
     // Dao hearts and the dao path
 
     // Dao fruits and dao thoughts
+    {"DaoGuoUI", {}, {}},
+    {"DaoGuoUI", {"ButtonAction"}, {"60 Id=2"}, KeepSecondFruit},
+    {"DaoGuoUI", {"ButtonUse"}, {"58 Id=2"}, KeepSecondFruit},
+    {"DaoGuoUI", {"ButtonSell", "ButtonYes"}, {"59 Id=2"}, KeepSecondFruit},
+    {"DaoGuoUI", {"ButtonHuaDao", "ButtonYes"}, {"75 Id=2"}, KeepSecondFruit},
+    {"DaoGuoUI", {"ButtonSuDao", "ButtonYes"}, {"90 Id=2"}, KeepSecondFruit},
+    {"DaoGuoUI", {"ButtonYuDao", "ButtonYes"}, {"91 Id=2"}, KeepSecondFruit},
 
     // Realms and races
 
@@ -59,7 +71,6 @@ const Row WorldRows[] = {
     // Trials, the world boss and fortunes
 
     // Immortal fates, gifts and dao guidance
-    {"MainUI", {}, {}},
 };
 // clang-format on
 
