@@ -3,8 +3,14 @@
 #include "client/Dialogs.h"
 #include "client/handlers/ServerMessageHandler.h"
 #include "host/hotfix/HotfixAssembly.h"
+#include "ui/features/dao_fa/DaoFaItemUI.h"
+#include "ui/features/dao_fa/DaoFaUI.h"
 #include "ui/features/dao_guo/DaoGuoItemUI.h"
 #include "ui/features/dao_guo/DaoGuoUI.h"
+#include "ui/features/dao_shu/DaoShuItemUI.h"
+#include "ui/features/dao_shu/DaoShuUI.h"
+#include "ui/features/sheng_yan/ShengYanItemUI.h"
+#include "ui/features/sheng_yan/ShengYanUI.h"
 #include "ui/framework/UIManagerAdaptor.h"
 #include "ui/login/LoginUI.h"
 #include "ui/main/MainUI.h"
@@ -59,6 +65,9 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     AddFeatureScreens<FeatureItemUI>(assembly);
 
     // The practice features' own screens.
+    AddScreens<DaoShuUI, DaoShuItemUI>(assembly);
+    AddScreens<DaoFaUI, DaoFaItemUI>(assembly);
+    AddScreens<ShengYanUI, ShengYanItemUI>(assembly);
 
     // The world's screens.
     AddScreens<DaoGuoUI, DaoGuoItemUI>(assembly);

@@ -45,11 +45,18 @@ const Row PracticeRows[] = {
     // Fate grids and fate souls
 
     // Dao arts, techniques and holy words
+    {"DaoShuUI", {"ButtonAction#2"}, {"74 Id=3"}},
+    {"DaoFaUI", {}, {"85", "83"}},
+    {"DaoFaUI", {"ButtonXunDao"}, {"84"}},
+    {"DaoFaUI", {"ButtonAction"}, {"86 Id=19"}},
+    {"ShengYanUI", {"InputField=3", "ButtonAction#2"}, {"87 Id=4 Count=3"}},
+    {"ShengYanUI", {"ButtonAction#1"}, {"87 Id=13 Count=1"}},
+    {"ShengYanUI", {"ButtonUp"}, {"88 Id=4 Count=1"}},
+    {"ShengYanUI", {"ButtonDown"}, {"88 Id=4 Count=-1"}},
 
     // The crafting way and equipment
 
     // Reincarnation, affinities and talents
-    {"MainUI", {}, {}},
 };
 
 const Row WorldRows[] = {
