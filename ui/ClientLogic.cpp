@@ -9,8 +9,12 @@
 #include "ui/features/dao_guo/DaoGuoUI.h"
 #include "ui/features/dao_shu/DaoShuItemUI.h"
 #include "ui/features/dao_shu/DaoShuUI.h"
+#include "ui/features/qi_dao/QiDaoItemUI.h"
+#include "ui/features/qi_dao/QiDaoUI.h"
 #include "ui/features/sheng_yan/ShengYanItemUI.h"
 #include "ui/features/sheng_yan/ShengYanUI.h"
+#include "ui/features/zhuang_bei/ZhuangBeiItemUI.h"
+#include "ui/features/zhuang_bei/ZhuangBeiUI.h"
 #include "ui/framework/UIManagerAdaptor.h"
 #include "ui/login/LoginUI.h"
 #include "ui/main/MainUI.h"
@@ -68,6 +72,8 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     AddScreens<DaoShuUI, DaoShuItemUI>(assembly);
     AddScreens<DaoFaUI, DaoFaItemUI>(assembly);
     AddScreens<ShengYanUI, ShengYanItemUI>(assembly);
+    AddScreens<QiDaoUI, QiDaoItemUI>(assembly);
+    AddScreens<ZhuangBeiUI, ZhuangBeiItemUI>(assembly);
 
     // The world's screens.
     AddScreens<DaoGuoUI, DaoGuoItemUI>(assembly);

@@ -55,6 +55,12 @@ const Row PracticeRows[] = {
     {"ShengYanUI", {"ButtonDown"}, {"88 Id=4 Count=-1"}},
 
     // The crafting way and equipment
+    {"QiDaoUI", {"ButtonXiuLian", "ButtonYes"}, {"92"}},
+    {"QiDaoUI", {"ButtonUpgradeLuDing", "ButtonYes"}, {"93"}},
+    {"QiDaoUI", {"ButtonTiaoZhan"}, {"96 Id=8"}},
+    {"QiDaoUI", {"ButtonSaoDang#1"}, {"97 Id=3"}},
+    {"ZhuangBeiUI", {"ButtonUpgrade#1"}, {"94 Id=2"}},
+    {"ZhuangBeiUI", {"ButtonEnhance#2"}, {"95 Id=3"}},
 
     // Reincarnation, affinities and talents
 };

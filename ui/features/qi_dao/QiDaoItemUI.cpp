@@ -1,0 +1,79 @@
+#include "ui/features/qi_dao/QiDaoItemUI.h"
+
+#include "data/rules/DataValidation.h"
+#include "host/services/Utility.h"
+#include "ui/features/qi_dao/TierNames.h"
+
+namespace Vantrel::Client::UI
+{
+
+namespace
+{
+
+constexpr int BossCount = 10;
+constexpr int RoundMilliseconds = 60'000;
+constexpr char TimerKey[] = "updateTime";
+
+}
+
+void QiDaoItemUI::StartCore()
+{
+    const int id = GetRef<XianYuanItem>("xianYuanItem")->Id;
+    land = GetById(GameData::Instance.XianYuans, id);
+    OnClick("ButtonTiaoZhan", [id] {
+        SendIfValid(DataValidation::ValidateTiaoZhanQiLing(*player, id, player->ZhuangBei), RequestType::TiaoZhanQiLing,
+                    id);
+    });
+    OnClick("ButtonSaoDang",
+            [id] { SendIfValid(DataValidation::ValidateGetQiLing(*player, id), RequestType::GetQiLing, id); });
+    for (const std::string_view event : {Messages::TIAOZHANQILING, Messages::SAODANGQILING})
+        OnValue(event, [this, id](int changedId) { NeedUpdate = NeedUpdate || changedId == id; });
+    // A relogin can begin or end a sweep.
+    RedrawOn(Messages::PLAYER_INFO);
+}
+
+void QiDaoItemUI::UpdateCore()
+{
+    const LianQi& craft = player->Equipment;
+    const LocationData& location = GetAt(GameData::Instance.Locations, Subtract(land->Id, 1));
+    const int beaten = Extensions::GetValue(craft.QiDaoItems, land->Id);
+    SetText("TextName", Helper::GetColoredText(location.Name, location.ColorId));
+    SetVisible("ButtonTiaoZhan", beaten < std::ssize(land->SubItems));
+    SetVisible("ButtonSaoDang", beaten > 0);
+    SetText("TextCount", fmt::format("{}/{}", beaten, land->SubItems.size()));
+    SetText("TextBoss", GetBossInfo(location, Add(beaten, 1)));
+
+    if (craft.SaoDangTimestamp > 0 && craft.SaoDangId == land->Id)
+        return AddRepeat(TimerKey, [this] { UpdateTime(); }, 1);
+    RemoveRepeat(TimerKey);
+    RestoreText("ButtonSaoDang/Text");
+    FormatText("TextCost", Helper::GetColoredText(craft.GetQiLingCount(land->Id), Colors::Green),
+               Helper::GetColoredText(craft.GetQiangHuaShiCount(land->Id), Colors::Green));
+}
+
+std::string QiDaoItemUI::GetBossInfo(const LocationData& location, int number) const
+{
+    if (number > BossCount)
+        return "当前位面器灵全部挑战完毕";
+    const int level = Saturate<int>(Multiply(location.Id, 100) + Multiply(number, 10) - 100);
+    const std::int64_t techniques = Multiply(location.Id, 2) - 12;
+    return fmt::format("福地：{}{}器灵：{}{},道行：{}年,道法：{}", GetAt(land->SubItems, Subtract(number, 1)),
+                       Helper::NewLine, TierNames::GetTier(location), TierNames::GetGrade(number),
+                       Helper::GetColoredText(Helper::GetBaseDaoHang(level, true), Colors::Green),
+                       Helper::GetColoredText(techniques > 0 ? std::to_string(techniques) : "无", Colors::Green));
+}
+
+void QiDaoItemUI::UpdateTime() const
+{
+    const LianQi& craft = player->Equipment;
+    // The server's clock may be ahead of the device's.
+    const auto elapsed = std::max<std::int64_t>(0, Subtract(Utility::GetTimestamp(), craft.SaoDangTimestamp));
+    const std::int64_t seconds = elapsed / 1000;
+    const std::int64_t rounds = elapsed / RoundMilliseconds;
+    SetText("ButtonSaoDang/Text", Helper::GetTimeFormat(static_cast<double>(seconds)));
+    SetText("TextCost",
+            fmt::format("已完成扫荡{}轮，可得{}器灵,{}强化石", rounds, Multiply(rounds, craft.GetQiLingCount(land->Id)),
+                        Multiply(rounds, craft.GetQiangHuaShiCount(land->Id))));
+}
+
+}
