@@ -16,6 +16,12 @@ std::string GetLocationName(int locationId)
     return Helper::GetColoredText(location.Name, location.ColorId);
 }
 
+std::string GetTianDaoName(int locationId)
+{
+    const DaoXinData& daoXin = GetById(GameData::Instance.DaoXins, locationId);
+    return GetLocationName(locationId) + "·" + Helper::GetColoredText(daoXin.Name, daoXin.ColorId);
+}
+
 std::string GetLunHuiName(const std::vector<int>& lunHuiIds)
 {
     const LunHuiData* row = FindById(GameData::Instance.LunHuis, lunHuiIds.empty() ? -1 : std::ranges::max(lunHuiIds));

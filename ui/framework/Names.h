@@ -10,6 +10,9 @@ namespace Vantrel::Client::UI::Names
 /// The name of a location; throws for an id that the game data lacks.
 std::string GetLocationName(int locationId);
 
+/// The name of a location and, after a dot, that of its great dao.
+std::string GetTianDaoName(int locationId);
+
 /// The name of the highest of these reincarnations; empty when the game data has no such row.
 std::string GetLunHuiName(const std::vector<int>& lunHuiIds);
 
