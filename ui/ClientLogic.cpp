@@ -7,8 +7,21 @@
 #include "ui/features/dao_fa/DaoFaUI.h"
 #include "ui/features/dao_guo/DaoGuoItemUI.h"
 #include "ui/features/dao_guo/DaoGuoUI.h"
+#include "ui/features/dao_nian/DaoNianGroupUI.h"
+#include "ui/features/dao_nian/DaoNianItemDialogUI.h"
+#include "ui/features/dao_nian/DaoNianItemUI.h"
+#include "ui/features/dao_nian/DaoNianUI.h"
 #include "ui/features/dao_shu/DaoShuItemUI.h"
 #include "ui/features/dao_shu/DaoShuUI.h"
+#include "ui/features/ming_ge/MingGeBuffItemUI.h"
+#include "ui/features/ming_ge/MingGeContainerUI.h"
+#include "ui/features/ming_ge/MingGeItemUI.h"
+#include "ui/features/ming_ge/MingGeMainItemUI.h"
+#include "ui/features/ming_ge/MingGeUI.h"
+#include "ui/features/ming_hun/MingHunGroupUI.h"
+#include "ui/features/ming_hun/MingHunItemDialogUI.h"
+#include "ui/features/ming_hun/MingHunItemUI.h"
+#include "ui/features/ming_hun/MingHunUI.h"
 #include "ui/features/qi_dao/QiDaoItemUI.h"
 #include "ui/features/qi_dao/QiDaoUI.h"
 #include "ui/features/sheng_yan/ShengYanItemUI.h"
@@ -74,9 +87,12 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     AddScreens<ShengYanUI, ShengYanItemUI>(assembly);
     AddScreens<QiDaoUI, QiDaoItemUI>(assembly);
     AddScreens<ZhuangBeiUI, ZhuangBeiItemUI>(assembly);
+    AddScreens<MingGeUI, MingGeMainItemUI, MingGeContainerUI, MingGeItemUI, MingGeBuffItemUI>(assembly);
+    AddScreens<MingHunUI, MingHunGroupUI, MingHunItemUI, MingHunItemDialogUI>(assembly);
 
     // The world's screens.
     AddScreens<DaoGuoUI, DaoGuoItemUI>(assembly);
+    AddScreens<DaoNianUI, DaoNianGroupUI, DaoNianItemUI, DaoNianItemDialogUI>(assembly);
 }
 
 }

@@ -25,8 +25,10 @@ const Route Routes[] = {
     {"MainUI", {"ButtonUpgrade"}},
 
     // The practice features' own screens.
+    {"MingHunUI", {"MingHunItem"}},
 
     // The world's screens.
+    {"DaoNianUI", {"DaoNianItem"}},
 };
 
 }

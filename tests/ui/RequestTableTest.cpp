@@ -43,6 +43,17 @@ const Row CoreRows[] = {
 
 const Row PracticeRows[] = {
     // Fate grids and fate souls
+    {"MingGeUI", {}, {"110"}},
+    {"MingGeUI", {"ButtonAction#1"}, {"108 Id=8"}},
+    {"MingGeUI", {"ButtonAuto", "ButtonYes"}, {"109"}},
+    {"MingGeUI", {"ButtonAuto", "ButtonYes", "ButtonAction#1", "ButtonYes"}, {"111 Id=8"}},
+    {"MingGeContainerUI", {"ButtonUse"}, {"114 Id=3 Count=8"}},
+    {"MingGeContainerUI", {"ButtonRongLian", "ButtonYes"}, {"115 Id=1 Count=7"}},
+    {"MingGeContainerUI", {"ButtonChongZhu", "ButtonYes"}, {"116 Id=1 Count=7"}},
+    {"MingGeContainerUI", {"ButtonCuiLian"}, {"117 Id=7 Count=1 Quality=2"}},
+    {"MingGeContainerUI", {"ButtonShengJie", "ButtonYes"}, {"118 Id=1 Count=7"}},
+    {"MingHunUI", {"MingHunItem#1", "InputField=3", "ButtonRongLian"}, {"112 Id=7 Count=3 Quality=2"}},
+    {"MingHunUI", {"MingHunItem#2", "InputField=2", "ButtonRongZhu", "ButtonYes"}, {"113 Id=7 Count=2 Quality=5"}},
 
     // Dao arts, techniques and holy words
     {"DaoShuUI", {"ButtonAction#2"}, {"74 Id=3"}},
@@ -76,6 +87,9 @@ const Row WorldRows[] = {
     {"DaoGuoUI", {"ButtonHuaDao", "ButtonYes"}, {"75 Id=2"}, KeepSecondFruit},
     {"DaoGuoUI", {"ButtonSuDao", "ButtonYes"}, {"90 Id=2"}, KeepSecondFruit},
     {"DaoGuoUI", {"ButtonYuDao", "ButtonYes"}, {"91 Id=2"}, KeepSecondFruit},
+    {"DaoNianUI", {"DaoNianItem", "InputField=4", "ButtonHeDao"}, {"76 Id=3 Count=4 Quality=1"}},
+    {"DaoNianUI", {"DaoNianItem#1", "InputField=2", "ButtonNingDao", "ButtonYes"}, {"77 Id=3 Count=2 Quality=4"}},
+    {"DaoNianUI", {"DaoNianItem#1", "InputField=5", "ButtonHuaLing", "ButtonYes"}, {"89 Id=3 Count=5 Quality=4"}},
 
     // Realms and races
 
