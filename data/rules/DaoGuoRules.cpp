@@ -1,7 +1,6 @@
+#include "data/core/Text.h"
 #include "data/player/Stacks.h"
 #include "data/rules/Checks.h"
-
-#include <fmt/core.h>
 
 namespace Vantrel::Data::DataValidation
 {
@@ -10,42 +9,59 @@ namespace
 
 constexpr int MaxActiveInSameLocation = 2;
 
-/// What sets shaping a fruit apart from nurturing it.
+/// What sets shaping a fruit apart from nurturing it: the price of its resource, and its refusals.
 struct Reshaping
 {
-    std::string_view Action;
-    std::string_view Resource;
-    std::string_view Comma;
-    int Held;
     int BaseCost;
+    std::string_view NoFruit;
+    std::string_view LowQuality;
+    std::string_view NoSpirits;
+    std::string_view FewSpirits;
+    std::string_view LacksResource;
+    std::string_view LacksDunWuDian;
 };
 
-ValidationResult ValidateReshaping(const Player& player, int daoGuoId, const Reshaping& way)
+constexpr Reshaping SuDao{
+    .BaseCost = DaoNianItem::NingDaoNeedDaoXin,
+    .NoFruit = "塑道失败，道果不存在",
+    .LowQuality = "塑道失败，道果等级太低",
+    .NoSpirits = "塑道失败，缺少道灵，需要{0}个{1}阶道灵",
+    .FewSpirits = "塑道失败，道灵数量不够，需要{0}个{1}阶道灵",
+    .LacksResource = "道心不够，不能塑道,需要{0}",
+    .LacksDunWuDian = "顿悟点不够，不能塑道,需要{0}",
+};
+
+constexpr Reshaping YuDao{
+    .BaseCost = DaoNianItem::NingDaoNeedXianYuan,
+    .NoFruit = "育道失败，道果不存在",
+    .LowQuality = "育道失败，道果等级太低",
+    .NoSpirits = "育道失败，缺少道灵，需要{0}个{1}阶道灵",
+    .FewSpirits = "育道失败，道灵数量不够，需要{0}个{1}阶道灵",
+    .LacksResource = "仙缘不够，不能育道，需要{0}",
+    .LacksDunWuDian = "顿悟点不够，不能育道，需要{0}",
+};
+
+ValidationResult ValidateReshaping(const Player& player, int daoGuoId, const Reshaping& way, int resourceHeld)
 {
     const auto fruit = FindById(player.DaoGuo.Items, daoGuoId);
     if (!fruit)
-        return Response(fmt::format("{}失败，道果不存在", way.Action));
+        return Response(way.NoFruit);
     const int quality = fruit->Quality;
     if (quality <= DaoGuo::HuaLingLevel)
-        return Response(fmt::format("{}失败，道果等级太低", way.Action));
+        return Response(way.LowQuality);
 
-    const auto lackOfSpirits = [&](std::string_view reason) {
-        return Response(fmt::format("{}失败，{}，需要{}个{}阶道灵", way.Action, reason, quality, quality - 1));
-    };
     const auto spirits = player.DaoGuo.DaoLingItems.find(std::to_string(quality - 1));
     if (spirits == player.DaoGuo.DaoLingItems.end())
-        return lackOfSpirits("缺少道灵");
+        return Response(Format(way.NoSpirits, quality, quality - 1));
     if (spirits->second < quality)
-        return lackOfSpirits("道灵数量不够");
+        return Response(Format(way.FewSpirits, quality, quality - 1));
 
-    const auto pay = [&](std::string_view resource, int held, std::int64_t baseCost) {
-        const std::int64_t cost = Multiply(quality, baseCost + fruit->LocationId);
-        return held < cost ? Response(fmt::format("{}不够，不能{}{}需要{}", resource, way.Action, way.Comma, cost))
-                           : Response();
-    };
-    if (auto result = pay(way.Resource, way.Held, way.BaseCost); !result.IsValidated)
-        return result;
-    return pay("顿悟点", player.DunWuDian, DaoNianItem::NingDaoNeedDunWuDian);
+    const std::int64_t place = fruit->LocationId;
+    if (const auto cost = Multiply(quality, place + way.BaseCost); resourceHeld < cost)
+        return Response(Format(way.LacksResource, cost));
+    if (const auto cost = Multiply(quality, place + DaoNianItem::NingDaoNeedDunWuDian); player.DunWuDian < cost)
+        return Response(Format(way.LacksDunWuDian, cost));
+    return Response();
 }
 
 }
@@ -69,14 +85,12 @@ ValidationResult ValidateHuaDao(const Player& player, int daoGuoId)
 
 ValidationResult ValidateSuDao(const Player& player, int daoGuoId)
 {
-    return ValidateReshaping(player, daoGuoId,
-                             {"塑道", "道心", ",", player.DaoXin.TotalCount, DaoNianItem::NingDaoNeedDaoXin});
+    return ValidateReshaping(player, daoGuoId, SuDao, player.DaoXin.TotalCount);
 }
 
 ValidationResult ValidateYuDao(const Player& player, int daoGuoId)
 {
-    return ValidateReshaping(player, daoGuoId,
-                             {"育道", "仙缘", "，", player.XianYuan.TotalCount, DaoNianItem::NingDaoNeedXianYuan});
+    return ValidateReshaping(player, daoGuoId, YuDao, player.XianYuan.TotalCount);
 }
 
 ValidationResult ValidateJiHuoDaoGuo(const Player& player, int daoGuoId)

@@ -1,8 +1,6 @@
 #include "data/helper/Helper.h"
 #include "data/rules/Checks.h"
 
-#include <fmt/core.h>
-
 namespace Vantrel::Data::DataValidation
 {
 namespace
@@ -28,10 +26,10 @@ ValidationResult ValidateDaoYinIdle(const Player& player)
     return Response();
 }
 
-ValidationResult ValidateChances(const Player& player, std::string_view action, int used, int granted)
+ValidationResult ValidateChances(const Player& player, int used, int granted, std::string_view refusal)
 {
     if (used >= granted && !player.IsTestGroup)
-        return Response(fmt::format("{}失败，请百年后再尝试，每百年增加{}次机会", action, granted));
+        return Response(Format(refusal, granted));
     return Response();
 }
 
@@ -98,7 +96,8 @@ ValidationResult ValidateWenDao(const Player& player)
 {
     if (auto result = ValidateDaoYinIdle(player); !result.IsValidated)
         return result;
-    return ValidateChances(player, "闻道", player.DaoYin.WenDaoRequestCount, player.WenDaoCount);
+    return ValidateChances(player, player.DaoYin.WenDaoRequestCount, player.WenDaoCount,
+                           "闻道失败，请百年后再尝试，每百年增加{0}次机会");
 }
 
 ValidationResult ValidateXunDao(const Player& player)
@@ -109,7 +108,8 @@ ValidationResult ValidateXunDao(const Player& player)
         return Response("当前等级无法使用寻道功能");
     if (player.GongFa.DaoFaItems.size() >= GameData::Instance.DaoFas.size())
         return Response("寻道失败，已经获得所有道法");
-    return ValidateChances(player, "寻道", player.GongFa.XunDaoRequestedCount, player.XunDaoCount);
+    return ValidateChances(player, player.GongFa.XunDaoRequestedCount, player.XunDaoCount,
+                           "寻道失败，请百年后再尝试，每百年增加{0}次机会");
 }
 
 ValidationResult ValidateQainNeng(const Player& player, int locationId, int count)

@@ -45,7 +45,9 @@ TEST_F(DaoRulesTest, ShapingAndNurturingHaveTheirOwnTextsAndResources)
                   AtLeast(player.DaoXin.TotalCount, 130, "道心不够，不能塑道,需要130"),
                   AtLeast(player.DunWuDian, 355, "顿悟点不够，不能塑道,需要355")});
     ExpectChecks([&] { return ValidateYuDao(player, 1); },
-                 {Exists(fruit.Id, "育道失败，道果不存在"),
+                 {Exists(fruit.Id, "育道失败，道果不存在"), AtLeast(fruit.Quality, 5, "育道失败，道果等级太低"),
+                  Is(spirits, {}, {{"5", 9}}, "育道失败，缺少道灵，需要5个4阶道灵"),
+                  Is(spirits, {{"4", 5}}, {{"4", 4}}, "育道失败，道灵数量不够，需要5个4阶道灵"),
                   AtLeast(player.XianYuan.TotalCount, 130, "仙缘不够，不能育道，需要130"),
                   AtLeast(player.DunWuDian, 355, "顿悟点不够，不能育道，需要355")});
 }
