@@ -24,7 +24,8 @@ std::string TwoDigits(std::int64_t number)
 
 std::string GetTimeFormat(double seconds)
 {
-    seconds = std::clamp(seconds, -0x1p63, 0x1p63);
+    constexpr double Longest = 0x1p63 * SecondsPerHour;
+    seconds = std::clamp(seconds, -Longest, Longest);
     const auto hours = Saturate<std::int64_t>(seconds / SecondsPerHour);
     const int rest = Saturate<int>(seconds - static_cast<double>(hours) * SecondsPerHour);
     return fmt::format("{}:{}:{}", TwoDigits(hours), TwoDigits(rest / SecondsPerMinute),
@@ -33,7 +34,7 @@ std::string GetTimeFormat(double seconds)
 
 std::string GetTimeFormat(const Number& seconds)
 {
-    return GetTimeFormat(seconds.ToDouble());
+    return GetTimeFormat(std::min(seconds.ToDouble(), 0x1p63));
 }
 
 std::string GetTotalTimespan(double milliseconds)

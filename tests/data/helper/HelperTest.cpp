@@ -54,8 +54,11 @@ TEST_F(HelperTest, LevelNamesAndStagesStepThroughTheColours)
 
 TEST_F(HelperTest, TimesReadAsClocksSpansAndYears)
 {
-    const std::pair<double, const char*> clocks[] = {
-        {0, "00:00:00"}, {3725.9, "01:02:05"}, {360'000, "100:00:00"}, {-65, "00:-01:-05"}};
+    const std::pair<double, const char*> clocks[] = {{0, "00:00:00"},
+                                                     {3725.9, "01:02:05"},
+                                                     {360'000, "100:00:00"},
+                                                     {-65, "00:-01:-05"},
+                                                     {0x1p60 * 3600, "1152921504606846976:00:00"}};
     for (const auto& [seconds, text] : clocks)
         EXPECT_EQ(GetTimeFormat(seconds), text);
     EXPECT_EQ(GetTimeFormat(Number::OneDay), "24:00:00");
