@@ -1,11 +1,9 @@
 #pragma once
 
-#include "data/core/Text.h"
 #include "data/json/Json.h"
 #include "data/json/JsonReader.h"
 #include "data/json/JsonWriter.h"
 
-#include <array>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -32,7 +30,7 @@ template <typename T>
 concept Record = requires(T& record, void (*field)()) { T::Fields(record, field); };
 
 template <typename T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = std::same_as<typename T::key_type, std::string>;
 
 /// `std::optional` and `std::shared_ptr`.
 template <typename T>
@@ -187,14 +185,6 @@ struct Mapping<T>
     }
 };
 
-void WriteElements(Writer& writer, const auto& list)
-{
-    writer.Open('[');
-    for (const auto& element : list)
-        WriteValue(writer, element);
-    writer.Close(']');
-}
-
 template <typename T>
 struct Mapping<std::vector<T>>
 {
@@ -207,56 +197,32 @@ struct Mapping<std::vector<T>>
         return SlotOf(list.emplace_back());
     }
 
-    static void Write(Writer& writer, const std::vector<T>& list) { WriteElements(writer, list); }
-};
-
-/// Missing elements keep their defaults, and surplus ones are ignored like unknown keys.
-template <typename T, std::size_t Size>
-struct Mapping<std::array<T, Size>>
-{
-    static Fit Take(std::array<T, Size>& list, const Token& token) { return Restart<ArrayStart>(list, token); }
-
-    static Slot Enter(std::array<T, Size>& list, const Child& child)
+    static void Write(Writer& writer, const std::vector<T>& list)
     {
-        return child.Index < Size ? SlotOf(list[child.Index]) : Slot{};
+        writer.Open('[');
+        for (const auto& element : list)
+            WriteValue(writer, element);
+        writer.Close(']');
     }
-
-    static void Write(Writer& writer, const std::array<T, Size>& list) { WriteElements(writer, list); }
 };
 
-/// Integer and enumeration keys are written in decimal.
 template <Map T>
 struct Mapping<T>
 {
-    using Key = typename T::key_type;
-
     static Fit Take(T& map, const Token& token) { return Restart<ObjectStart>(map, token); }
 
-    static Slot Enter(T& map, const Child& child)
-    {
-        if constexpr (std::same_as<Key, std::string>)
-            return SlotOf(map[Key(child.Key)]);
-        else if (const auto number = ParseInt(child.Key))
-            return SlotOf(map[static_cast<Key>(*number)]);
-        else
-            return WrongKey;
-    }
+    static Slot Enter(T& map, const Child& child) { return SlotOf(map[std::string(child.Key)]); }
 
     static void Write(Writer& writer, const T& map)
     {
         writer.Open('{');
         for (const auto& [key, value] : map)
         {
-            if constexpr (std::same_as<Key, std::string>)
-                writer.Key(key);
-            else
-                writer.Key(std::to_string(static_cast<int>(key)));
+            writer.Key(key);
             WriteValue(writer, value);
         }
         writer.Close('}');
     }
-
-    static constexpr Slot WrongKey{.Take = [](void*, const Token&) { return Fit::WrongKind; }};
 };
 
 template <Record T>

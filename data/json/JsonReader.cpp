@@ -95,7 +95,8 @@ private:
 
     Slot Enter(Level& level, bool isNull) const
     {
-        const Child child{lastKey, level.Count++, isNull};
+        ++level.Count;
+        const Child child{lastKey, isNull};
         const Slot slot = level.Owner.Enter ? level.Owner.Enter(level.Owner.Target, child) : Slot{};
         level.ChildName = slot.Name;
         return slot;

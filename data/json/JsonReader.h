@@ -28,7 +28,6 @@ enum class Fit
 struct Child
 {
     std::string_view Key;
-    std::size_t Index = 0;
     bool IsNull = false;
 };
 

@@ -14,7 +14,5 @@ template MingGeItem FromJson<MingGeItem>(std::string_view);
 template std::string ToJson(const MingGeItem&);
 template ShiDaoLog FromJson<ShiDaoLog>(std::string_view);
 template std::string ToJson(const ShiDaoLog&);
-template std::vector<int> FromJson<std::vector<int>>(std::string_view);
-template std::string ToJson(const std::vector<int>&);
 
 }

@@ -4,8 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
-
 namespace Vantrel::Data
 {
 namespace
@@ -38,9 +36,8 @@ struct Whole : Part
     Part Main{.Id = 1};
     std::optional<Part> Task = Part{};
     std::vector<std::shared_ptr<Part>> Items;
-    std::vector<std::array<int, 2>> Pairs{{7, 7}};
+    std::vector<std::vector<int>> Pairs{{7, 7}};
     OrderedMap<std::string, int> Spirits;
-    std::map<FeatureType, std::string> Texts;
     int Total = 0;
 
     static void Fields(auto& self, auto&& field)
@@ -57,7 +54,6 @@ struct Whole : Part
         field("Items", self.Items);
         field("Pairs", self.Pairs);
         field("Spirits", self.Spirits);
-        field("Texts", self.Texts);
     }
 
     static void DerivedFields(auto& self, auto&& field) { field("Total", self.Total); }
@@ -66,8 +62,7 @@ struct Whole : Part
 const std::string EveryKind =
     R"({"Id":-4,"Count":2147483647,"Flag":true,"Time":9007199254740993,"Ratio":0.5,"Age":0.1,"Name":"青\"云\r\n",)"
     R"("Buff":{"Key":4,"Value":{"Power":2,"UnitId":30,"BaseValue":12345.5}},"Main":{"Id":5,"Count":6},"Task":null,)"
-    R"("Items":[{"Id":1,"Count":2},{"Id":3,"Count":4}],"Pairs":[[1,2],[3,4]],"Spirits":{"9":1,"4":2},)"
-    R"("Texts":{"19":"轮回"}})";
+    R"("Items":[{"Id":1,"Count":2},{"Id":3,"Count":4}],"Pairs":[[1,2],[3,4]],"Spirits":{"9":1,"4":2}})";
 
 std::string GetFault(std::string_view text)
 {
@@ -96,7 +91,6 @@ TEST(JsonTest, ReadsEveryKindOfField)
     EXPECT_EQ(GetById(whole.Items, 3)->Count, 4);
     EXPECT_THAT(whole.Pairs, ElementsAre(ElementsAre(1, 2), ElementsAre(3, 4)));
     EXPECT_THAT(whole.Spirits, ElementsAre(Pair("9", 1), Pair("4", 2)));
-    EXPECT_THAT(whole.Texts, ElementsAre(Pair(FeatureType::LunHui, "轮回")));
 }
 
 TEST(JsonTest, WritesTheStoredFieldsInOrderAndNoDerivedOnes)
@@ -119,7 +113,7 @@ TEST(JsonTest, AnAbsentKeyKeepsItsDefaultAndAnObjectReplacesItsPartWhole)
     const auto replaced = FromJson<Whole>(R"({"Main":{"Count":8},"Task":{"Id":2},"Pairs":[[1],[2,3,4]]})");
     EXPECT_EQ(replaced.Main.Id, 0);
     EXPECT_EQ(Required(replaced.Task).Count, 3);
-    EXPECT_THAT(replaced.Pairs, ElementsAre(ElementsAre(1, 0), ElementsAre(2, 3)));
+    EXPECT_THAT(replaced.Pairs, ElementsAre(ElementsAre(1), ElementsAre(2, 3, 4)));
 }
 
 TEST(JsonTest, NullEmptiesTasksTextsAndListsAndKeepsPartsAtTheirDefaults)
@@ -150,7 +144,6 @@ TEST(JsonTest, AnErrorNamesThePathAndNeverQuotesTheText)
     const std::pair<std::string, const char*> cases[] = {
         {R"({"Items":[{},{"Count":"secret"}]})", "$.Items[1].Count is of the wrong kind"},
         {R"({"Spirits":{"secret":[]}})", "$.Spirits[0] is of the wrong kind"},
-        {R"({"Texts":{"1secret":""}})", "$.Texts[0] is of the wrong kind"},
         {R"({"Id":1.5})", "$.Id is of the wrong kind"},
         {R"({"Id":null})", "$.Id is of the wrong kind"},
         {R"({"Flag":1})", "$.Flag is of the wrong kind"},
