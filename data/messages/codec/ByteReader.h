@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <span>
@@ -54,6 +55,8 @@ public:
         }
         Fail("Invalid data");
     }
+
+    double ReadDouble() { return std::bit_cast<double>(ReadLittleEndian<std::uint64_t>()); }
 
     /// The count of a list whose items take at least `itemSize` bytes each; the remaining bytes must be able to hold
     /// it.

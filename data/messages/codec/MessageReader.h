@@ -7,7 +7,6 @@
 #include "data/messages/codec/ByteReader.h"
 #include "data/player/world/JiYuanItem.h"
 
-#include <bit>
 #include <optional>
 
 namespace Vantrel::Data
@@ -44,17 +43,21 @@ public:
     }
 
 private:
-    /// The fewest bytes that an item of a list can take.
+    template <BaseRecord Record>
+    static std::size_t FieldCount()
+    {
+        const Record record;
+        std::size_t count = 0;
+        Record::Fields(record, [&](const auto&...) { ++count; });
+        return count;
+    }
+
+    /// The fewest bytes that an item of a list can take. A field with an unknown tag takes one.
     template <typename T>
     static std::size_t GetLeastSize()
     {
         if constexpr (BaseRecord<T>)
-        {
-            const T record;
-            std::size_t fieldCount = 0;
-            T::Fields(record, [&](const auto&...) { ++fieldCount; });
-            return fieldCount;
-        }
+            return FieldCount<T>();
         else
             return 2;
     }
@@ -97,7 +100,7 @@ private:
 
     void Read(bool& value) { value = ReadNumber() == 1; }
 
-    void Read(double& value) { value = std::bit_cast<double>(ReadLittleEndian<std::uint64_t>()); }
+    void Read(double& value) { value = ReadDouble(); }
 
     void Read(double& value, Encoding::Scaled scaled) { value = static_cast<double>(ReadNumber()) / scaled.Factor; }
 

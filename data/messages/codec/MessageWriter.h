@@ -57,6 +57,14 @@ private:
         body.push_back(static_cast<std::uint8_t>(bits));
     }
 
+    void WriteDouble(double value) { WriteLittleEndian(std::bit_cast<std::uint64_t>(value)); }
+
+    void WriteString(std::string_view text)
+    {
+        WriteNumber(std::ssize(text));
+        body.insert(body.end(), text.begin(), text.end());
+    }
+
     template <typename T>
         requires std::integral<T> || std::is_enum_v<T>
     void Write(T value)
@@ -64,19 +72,15 @@ private:
         WriteNumber(static_cast<std::int64_t>(value));
     }
 
-    void Write(double value) { WriteLittleEndian(std::bit_cast<std::uint64_t>(value)); }
+    void Write(double value) { WriteDouble(value); }
 
     void Write(double value, Encoding::Scaled scaled) { WriteNumber(Saturate<std::int64_t>(value * scaled.Factor)); }
 
-    void Write(const std::string& text, Encoding::UnlessEmpty = {})
-    {
-        WriteNumber(std::ssize(text));
-        body.insert(body.end(), text.begin(), text.end());
-    }
+    void Write(const std::string& text, Encoding::UnlessEmpty = {}) { WriteString(text); }
 
     void Write(const std::vector<std::string>& items, Encoding::Joined)
     {
-        Write(Join(items, Encoding::Joined::Separator));
+        WriteString(Join(items, Encoding::Joined::Separator));
     }
 
     void Write(const Number& number, Encoding::Marked marked)
