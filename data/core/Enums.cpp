@@ -5,6 +5,7 @@
 
 namespace Vantrel::Data
 {
+
 namespace
 {
 

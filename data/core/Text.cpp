@@ -13,6 +13,7 @@
 
 namespace Vantrel::Data
 {
+
 namespace
 {
 

@@ -7,6 +7,7 @@
 
 namespace Vantrel::Data::Helper
 {
+
 namespace
 {
 

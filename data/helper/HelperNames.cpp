@@ -6,15 +6,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 
 namespace Vantrel::Data::Helper
 {
 
 std::string GetLevelNumber(int number)
 {
-    static constexpr std::array Numerals{"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
-    return number >= 1 && number <= std::ssize(Numerals) ? GetAt(Numerals, number - 1) : std::to_string(number);
+    constexpr std::string_view cnString = "一二三四五六七八九十";
+    return number >= 1 && number <= 10 ? Substring(cnString, number - 1, 1) : std::to_string(number);
 }
 
 const std::string& GetColorById(int id)

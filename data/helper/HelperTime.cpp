@@ -8,6 +8,7 @@
 
 namespace Vantrel::Data::Helper
 {
+
 namespace
 {
 

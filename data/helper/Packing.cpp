@@ -11,6 +11,7 @@
 
 namespace Vantrel::Data::Helper
 {
+
 namespace
 {
 

@@ -12,6 +12,7 @@
 
 namespace Vantrel::Data::ZipHelper
 {
+
 namespace
 {
 

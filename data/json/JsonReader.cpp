@@ -10,6 +10,7 @@
 
 namespace Vantrel::Data::Json
 {
+
 namespace
 {
 

@@ -78,8 +78,8 @@ const LocationData& Player::LunHuiLocation() const
 
 std::int64_t Player::GetMillisecondsByTimeRatio(double milliseconds) const
 {
-    constexpr double testGroupMilliseconds = 5000;
-    const double nominal = IsTestGroup ? testGroupMilliseconds : milliseconds;
+    constexpr double TestGroupMilliseconds = 5000;
+    const double nominal = IsTestGroup ? TestGroupMilliseconds : milliseconds;
     const double artRatio = static_cast<float>(GongFa.GetDaoShuBuff(GongFa::ShiJian)) / 100;
     return Saturate<std::int64_t>(nominal / artRatio * JinDi.GetTimeRatio() / TimeBuff);
 }
@@ -121,13 +121,11 @@ void Player::PresetProperties()
         ChengHao.ChengHaos = ChengHaos;
 
     for (const auto& heart : DaoXin.DaoXinItems)
-        if (heart->MadeItems == std::ssize(GetById(data.DaoXins, heart->Id).SubItems) &&
-            !FindById(DaoHang.Items, heart->Id))
-            DaoHang.Items.push_back(std::make_shared<DaoHangItem>(heart->Id));
+        if (heart->MadeItems == std::ssize(GetById(data.DaoXins, heart->Id).SubItems))
+            FindOrAppend(DaoHang.Items, heart->Id);
 
     for (int index = BenMing::MingGeActiveLevel / 100; index < LunHuiLocation().Id; ++index)
-        if (const int id = GetAt(data.Locations, index).Id; !FindById(MingGe.Items, id))
-            MingGe.Items.push_back(std::make_shared<MingGeMainItem>(id));
+        FindOrAppend(MingGe.Items, GetAt(data.Locations, index).Id);
 }
 
 }

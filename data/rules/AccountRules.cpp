@@ -4,6 +4,7 @@
 
 namespace Vantrel::Data::DataValidation
 {
+
 namespace
 {
 

@@ -2,6 +2,7 @@
 
 namespace Vantrel::Data::DataValidation
 {
+
 namespace
 {
 

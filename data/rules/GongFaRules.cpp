@@ -3,6 +3,7 @@
 
 namespace Vantrel::Data::DataValidation
 {
+
 namespace
 {
 

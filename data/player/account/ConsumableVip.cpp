@@ -7,9 +7,9 @@ namespace Vantrel::Data
 
 void ConsumableVip::Restore()
 {
-    constexpr int millisecondsPerDay = 86'400'000;
+    constexpr int MillisecondsPerDay = 86'400'000;
     if (ActivatedTimestamp > 0)
-        EndTimestamp = Add(ActivatedTimestamp, Multiply(Days, millisecondsPerDay));
+        EndTimestamp = Add(ActivatedTimestamp, Multiply(Days, MillisecondsPerDay));
 }
 
 }

@@ -32,8 +32,7 @@ void XiangXing::Restore()
 {
     if (Items.empty())
         for (const auto& row : GameData::Instance.XiangXings)
-            if (!FindById(Items, row.Id))
-                Items.push_back(std::make_shared<XiangXingItem>(row.Id));
+            FindOrAppend(Items, row.Id);
 
     int highestLevel = 0;
     for (const auto& item : Items)

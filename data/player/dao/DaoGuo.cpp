@@ -36,13 +36,13 @@ const DaoGuoItem* FindLeadingFruit(const std::vector<const DaoGuoItem*>& active)
 
 int GetDaoYuanBuff(const std::vector<const DaoGuoItem*>& active)
 {
-    static constexpr std::array buffByCount{0, 0, 10, 20, 35, 50, 70, 90, 120, 150, 150, 150, 150};
+    static constexpr std::array BuffByCount{0, 0, 10, 20, 35, 50, 70, 90, 120, 150, 150, 150, 150};
 
     std::array<std::size_t, DaoGuoItem::DaoYuanCount> counts{};
     for (const DaoGuoItem* fruit : active)
         ++GetAt(counts, fruit->DaoYuanType);
     const std::size_t largest = std::ranges::max(counts);
-    return largest < buffByCount.size() ? buffByCount[largest] : 0;
+    return largest < BuffByCount.size() ? BuffByCount[largest] : 0;
 }
 
 /// With five or more fruits held, the line breaks after half of their number.

@@ -8,9 +8,9 @@ namespace Vantrel::Data
 namespace
 {
 
-constexpr int QianNengNeedCostSecond = 5;
-constexpr int NeedDaoYin = 40;
-constexpr int QianNengPoints = 60;
+constexpr int qianNengNeedCostSecond = 5;
+constexpr int needDaoYin = 40;
+constexpr int qianNengPoints = 60;
 
 }
 
@@ -21,18 +21,18 @@ void DaoYin::Restore()
 
 int DaoYin::GetQianNengCostSecond(int locationId)
 {
-    return Saturate<int>(Multiply(2, locationId) - QianNengNeedCostSecond);
+    return Saturate<int>(Multiply(2, locationId) - qianNengNeedCostSecond);
 }
 
 int DaoYin::GetNeedDaoYin(int locationId)
 {
-    return Saturate<int>(NeedDaoYin + Multiply(20, Subtract(locationId, 6)));
+    return Saturate<int>(needDaoYin + Multiply(20, Subtract(locationId, 6)));
 }
 
 int DaoYin::GetQianNengPoints(int locationId)
 {
     const int beyond = Subtract(locationId, 6);
-    return Saturate<int>(Add(QianNengPoints, Multiply(20, beyond, beyond)));
+    return Saturate<int>(Add(qianNengPoints, Multiply(20, beyond, beyond)));
 }
 
 }

@@ -8,7 +8,7 @@ namespace Vantrel::Data
 std::vector<ResourceType> JiYuanItem::GetRewardTypes() const
 {
     using enum ResourceType;
-    static const std::vector<std::vector<ResourceType>> byLevel = {
+    static const std::vector<std::vector<ResourceType>> ByLevel = {
         {Exp, DaoHang},
         {Exp, QianNeng},
         {Exp, QiLing},
@@ -19,7 +19,7 @@ std::vector<ResourceType> JiYuanItem::GetRewardTypes() const
         {Exp, DunWuDian, XianYuan, QiangHuaShi},
         {Exp, DunWuDian, DaoXin, XianYuan},
     };
-    return Level >= 1 && Level <= std::ssize(byLevel) ? byLevel[Level - 1] : std::vector<ResourceType>();
+    return Level >= 1 && Level <= std::ssize(ByLevel) ? ByLevel[Level - 1] : std::vector<ResourceType>();
 }
 
 int JiYuanItem::GetRewardBaseValue(ResourceType resourceType, int locationId, int level) const
