@@ -7,7 +7,7 @@ HBox {
     objectName: "NumberSelector"
     Layout.fillWidth: false
 
-    Button { objectName: "ButtonDecrease"; implicitWidth: Theme.touch; text: "−" }
+    Button { objectName: "ButtonDecrease"; implicitWidth: Theme.touch; text: "－" }
     Field { id: field; objectName: "InputField"; numeric: true; text: "1" }
-    Button { objectName: "ButtonIncrease"; implicitWidth: Theme.touch; text: "+" }
+    Button { objectName: "ButtonIncrease"; implicitWidth: Theme.touch; text: "＋" }
 }
