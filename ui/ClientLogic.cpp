@@ -34,6 +34,11 @@
 #include "ui/practice/FeatureItemUI.h"
 #include "ui/practice/FeatureUI.h"
 #include "ui/practice/PracticeUI.h"
+#include "ui/settings/SettingUI.h"
+#include "ui/shop/ShopUI.h"
+#include "ui/titles/ChengHaoItemUI.h"
+#include "ui/titles/ChengHaoUI.h"
+#include "ui/titles/YuanLiUI.h"
 #include "ui/widgets/BuffItemUI.h"
 #include "ui/widgets/PopupMessageUI.h"
 #include "ui/widgets/RewardsDialogUI.h"
@@ -80,6 +85,9 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     AddScreens<PracticeUI>(assembly);
     AddFeatureScreens<FeatureUI>(assembly);
     AddFeatureScreens<FeatureItemUI>(assembly);
+    AddScreens<SettingUI>(assembly);
+    AddScreens<ShopUI>(assembly);
+    AddScreens<ChengHaoUI, ChengHaoItemUI, YuanLiUI>(assembly);
 
     // The practice features' own screens.
     AddScreens<DaoShuUI, DaoShuItemUI>(assembly);

@@ -37,8 +37,19 @@ const Row CoreRows[] = {
     // Practice and titles
     {"PracticeUI", {"ButtonLianDan", "InputField=5", "ButtonGanWu"}, {"43 Count=5"}},
     {"PracticeUI", {"ButtonLingHun", "ButtonAction#1"}, {"9 Id=2 Count=5"}, [](Player& player) { player.Soul = {}; }},
+    {"PracticeUI", {"ButtonPlayerTitle", "ButtonActive#3"}, {"44 Id=3 Count=6"}},
+    {"YuanLiUI", {"InputFieldChengHao=天外飞仙", "ButtonDingZhi"}, {"67 Name=天外飞仙"}},
+    {"YuanLiUI", {"ButtonActive"}, {"68 Id=1"}},
+    {"YuanLiUI", {"ButtonActive", "ButtonActive"}, {"68 Id=0"}},
 
     // Settings, shop and ranking
+    {"SettingUI", {"InputFieldPasswordOld=secret", "InputFieldPassword=new", "InputFieldPassword2=new", "ButtonUpdatePassword"},
+     {"48 secret new"}},
+    {"SettingUI", {"InputFieldPassword#1=second", "InputFieldPassword2#1=second", "ButtonUpdatePassword#1"}, {"103 second"}},
+    {"SettingUI", {"InputFieldUserName=青玄", "ButtonUpdateUserName"}, {"49 Name=青玄"}},
+    {"SettingUI", {"ButtonDelete", "ButtonYes", "ButtonYes"}, {"105"}},
+    {"ShopUI", {"ButtonBuyChangeName"}, {"106"}},
+    {"ShopUI", {"ButtonBuyChangeZhongZu"}, {"107"}},
 };
 
 const Row PracticeRows[] = {

@@ -38,7 +38,7 @@ void MainUI::StartCore()
     for (const auto& [type, text] : player->TotalBuffsString)
         CreateChildUIFromTemplate<BuffItemUI>(buffList, {{"type", type}});
 
-    RedrawOn(Messages::PLAYER_INFO, Messages::CHENGHAOCHANGED);
+    RedrawOn(Messages::PLAYER_INFO, Messages::CHENGHAOCHANGED, Messages::CHANGEDAOHAO);
     Follow(Messages::EXPTICKED,
            [this] { progressBar->Initialize(0, GameData::Instance.CommonConfig.ExpInterval, true); });
     Follow(Messages::EXPCHANGED, [this] { ExpChanged(); });
