@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <atomic>
@@ -39,6 +40,26 @@ struct QtDefaults
     }
 };
 
+/// Runs a callback just before its window is drawn.
+class BeforeDrawing : public QObject
+{
+public:
+    BeforeDrawing(QWindow& window, std::function<void()> callback) : callback(std::move(callback))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            callback();
+        return false;
+    }
+
+private:
+    std::function<void()> callback;
+};
+
 }
 
 struct Application::State
@@ -49,6 +70,7 @@ struct Application::State
     {
         const auto now = Clock::Steady();
         deltaTime = std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count();
+        stage.TakeNewcomers();
         Log::Guard(onFrame);
         stage.EndFrame();
     }
@@ -80,6 +102,11 @@ void Application::Run(const std::function<void()>& onFrame)
         state->Step(onFrame);
         if (quitting)
             QCoreApplication::exit();
+    });
+    // A screen that has had no frame yet still shows the placeholders of its template.
+    const BeforeDrawing firstUpdate(state->stage.GetWindow(), [&] {
+        if (state->stage.TakeNewcomers())
+            state->Step(onFrame);
     });
     timer.start(0);
     QGuiApplication::exec();

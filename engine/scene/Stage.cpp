@@ -60,6 +60,7 @@ struct Stage::State
     QQuickItem backstage;
     /// The owner of every instance of a template.
     QObject instances;
+    bool hasNewcomers = false;
 };
 
 Stage::Stage(const std::string& title, const std::string& canvasName) : state(std::make_unique<State>())
@@ -115,7 +116,13 @@ std::vector<std::shared_ptr<Component>>& Stage::GetComponents()
 Node Stage::Adopt(QQuickItem& root)
 {
     root.setParent(&state->instances);
+    state->hasNewcomers = true;
     return NodeOf(root);
+}
+
+bool Stage::TakeNewcomers()
+{
+    return std::exchange(state->hasNewcomers, false);
 }
 
 void Stage::Keep(std::shared_ptr<const void> resource)

@@ -34,6 +34,9 @@ public:
     /// Takes over a new instance of a template.
     Node Adopt(QQuickItem& root);
 
+    /// Whether there has been a new instance since the last call.
+    bool TakeNewcomers();
+
     /// Keeps something alive for as long as the QML engine may read it.
     void Keep(std::shared_ptr<const void> resource);
 
