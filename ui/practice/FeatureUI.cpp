@@ -2,7 +2,7 @@
 
 #include "host/Game.h"
 #include "ui/practice/FeatureItemUI.h"
-#include "ui/widgets/NumberSelectorUI.h"
+#include "ui/widgets/GanWuUI.h"
 #include "ui/widgets/TabToggleUI.h"
 
 namespace Vantrel::Client::UI
@@ -27,10 +27,8 @@ void FeatureUI::StartCore()
     SetText("PanelItemTitle/TextName", Constant::GetFeatureSubName(kind.Type));
     SetText("PanelItemTitle/TextCount", Constant::GetFeatureSubLevel(kind.Type));
 
-    numberSelectorUI = AttachUIToChild<NumberSelectorUI>("NumberSelector");
-    numberSelectorUI->SetValue(Global::DunWuDianSelected);
-    OnClick("ButtonGanWu", [this] { GanWu(); });
-    RedrawOn(Messages::GetMessageType(kind.Type), Messages::EXPCHANGED, Messages::DUNWUDIANCHANGED);
+    AttachUIToChild<GanWuUI>("PanelGanWu");
+    RedrawOn(Messages::GetMessageType(kind.Type), Messages::EXPCHANGED);
 
     AddTabs();
     WireHideSwitch();
@@ -40,8 +38,6 @@ void FeatureUI::StartCore()
 void FeatureUI::UpdateCore()
 {
     const auto& buffs = Helper::GetBaseFeature(*player, kind.Type).LocationsBuffString;
-    numberSelectorUI->SetRange(0, player->DunWuDian);
-    SetText("TextDunWu", player->DunWuDian);
     SetText("PanelBuff/TextBuff", buffs.contains(locationId) ? buffs.at(locationId) : Constant::NoBuffDescription);
     SetText("PanelExp/TextExp", Global::GetExpDisplayString(player->Exp.CurrentExp, Colors::Green));
 }
@@ -134,15 +130,6 @@ bool FeatureUI::IsFinished(const BuffFeatureData& step) const
 {
     const KVIntInt* made = Extensions::Get(Helper::GetBaseFeature(*player, kind.Type).MadeItems, step.Id);
     return made && made->Value == step.MaxCount;
-}
-
-void FeatureUI::GanWu() const
-{
-    const int points = numberSelectorUI->GetValue();
-    if (points <= 0)
-        return Warn("顿悟点不足，无法感悟");
-    SendCommonRequest(RequestType::GanWu, std::nullopt, points);
-    Global::DunWuDianSelected = points;
 }
 
 }

@@ -5,7 +5,6 @@
 namespace Vantrel::Client::UI
 {
 
-class NumberSelectorUI;
 class TabToggleUI;
 
 /// The screen of one practice feature: a tab for each location reached, that location's steps and bonus, and insight
@@ -35,13 +34,11 @@ private:
     void ApplyHideSwitch();
     void SelectLocation(int id);
     bool IsFinished(const BuffFeatureData& step) const;
-    void GanWu() const;
 
     const FeatureKind& kind;
     /// 0 until a tab is on.
     int locationId = 0;
     std::vector<LocationTab> allLocations;
-    Ref<NumberSelectorUI> numberSelectorUI;
     Toggle hideFullToggle;
 };
 

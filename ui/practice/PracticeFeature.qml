@@ -18,12 +18,7 @@ Page {
             Value { objectName: "TextBuff" }
         }
         Stat { objectName: "PanelExp"; caption: "当前修为"; valueName: "TextExp" }
-        HBox {
-            Caption { text: "顿悟点" }
-            Label { objectName: "TextDunWu" }
-            NumberSelector {}
-            Button { objectName: "ButtonGanWu"; text: "感悟" }
-        }
+        GanWuPanel {}
     }
     VBox {
         Layout.fillHeight: true

@@ -1,0 +1,9 @@
+// The insight points "TextDunWu", a number selector and the button that spends them, on one line.
+HBox {
+    objectName: "PanelGanWu"
+
+    Caption { text: "顿悟点" }
+    Label { objectName: "TextDunWu" }
+    NumberSelector {}
+    Button { objectName: "ButtonGanWu"; text: "感悟" }
+}
