@@ -13,6 +13,14 @@
 #include "ui/features/dao_nian/DaoNianUI.h"
 #include "ui/features/dao_shu/DaoShuItemUI.h"
 #include "ui/features/dao_shu/DaoShuUI.h"
+#include "ui/features/jie_mian/JieMianItemUI.h"
+#include "ui/features/jie_mian/JieMianUI.h"
+#include "ui/features/jin_di/JinDiItemUI.h"
+#include "ui/features/jin_di/JinDiUI.h"
+#include "ui/features/lun_hui/LunHuiItemUI.h"
+#include "ui/features/lun_hui/LunHuiUI.h"
+#include "ui/features/mi_jing/MiJingItemUI.h"
+#include "ui/features/mi_jing/MiJingUI.h"
 #include "ui/features/ming_ge/MingGeBuffItemUI.h"
 #include "ui/features/ming_ge/MingGeContainerUI.h"
 #include "ui/features/ming_ge/MingGeItemUI.h"
@@ -26,6 +34,14 @@
 #include "ui/features/qi_dao/QiDaoUI.h"
 #include "ui/features/sheng_yan/ShengYanItemUI.h"
 #include "ui/features/sheng_yan/ShengYanUI.h"
+#include "ui/features/shu_xing/ShuXingUI.h"
+#include "ui/features/tian_fu/TianFuItemUI.h"
+#include "ui/features/tian_fu/TianFuUI.h"
+#include "ui/features/xiang_xing/XiangXingInfoUI.h"
+#include "ui/features/xiang_xing/XiangXingItemUI.h"
+#include "ui/features/xiang_xing/XiangXingUI.h"
+#include "ui/features/zhong_zu/ZhongZuItemUI.h"
+#include "ui/features/zhong_zu/ZhongZuUI.h"
 #include "ui/features/zhuang_bei/ZhuangBeiItemUI.h"
 #include "ui/features/zhuang_bei/ZhuangBeiUI.h"
 #include "ui/framework/UIManagerAdaptor.h"
@@ -97,10 +113,18 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     AddScreens<ZhuangBeiUI, ZhuangBeiItemUI>(assembly);
     AddScreens<MingGeUI, MingGeMainItemUI, MingGeContainerUI, MingGeItemUI, MingGeBuffItemUI>(assembly);
     AddScreens<MingHunUI, MingHunGroupUI, MingHunItemUI, MingHunItemDialogUI>(assembly);
+    AddScreens<LunHuiUI, LunHuiItemUI>(assembly);
+    AddScreens<XiangXingUI, XiangXingItemUI, XiangXingInfoUI>(assembly);
+    AddScreens<ShuXingUI>(assembly);
+    AddScreens<TianFuUI, TianFuItemUI>(assembly);
 
     // The world's screens.
     AddScreens<DaoGuoUI, DaoGuoItemUI>(assembly);
     AddScreens<DaoNianUI, DaoNianGroupUI, DaoNianItemUI, DaoNianItemDialogUI>(assembly);
+    AddScreens<JieMianUI, JieMianItemUI>(assembly);
+    AddScreens<ZhongZuUI, ZhongZuItemUI>(assembly);
+    AddScreens<MiJingUI, MiJingItemUI>(assembly);
+    AddScreens<JinDiUI, JinDiItemUI>(assembly);
 }
 
 }

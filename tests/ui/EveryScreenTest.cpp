@@ -26,6 +26,7 @@ const Route Routes[] = {
 
     // The practice features' own screens.
     {"MingHunUI", {"MingHunItem"}},
+    {"XiangXingUI", {"ButtonInfo"}},
 
     // The world's screens.
     {"DaoNianUI", {"DaoNianItem"}},

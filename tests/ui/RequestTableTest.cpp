@@ -85,6 +85,12 @@ const Row PracticeRows[] = {
     {"ZhuangBeiUI", {"ButtonEnhance#2"}, {"95 Id=3"}},
 
     // Reincarnation, affinities and talents
+    {"LunHuiUI", {"ButtonAction", "ButtonYes"}, {"50 Id=5"}},
+    {"XiangXingUI", {"ButtonAction#2"}, {"71 Id=3"}},
+    {"XiangXingUI", {"ButtonChongZhi", "ButtonYes"}, {"72"}},
+    {"TianFuUI", {"ButtonUse"}, {"69 Id=2"}},
+    {"TianFuUI", {"ButtonAction#2"}, {"70 Id=3"}},
+    {"TianFuUI", {"ButtonChongZhi", "ButtonYes"}, {"73"}},
 };
 
 const Row WorldRows[] = {
@@ -103,8 +109,23 @@ const Row WorldRows[] = {
     {"DaoNianUI", {"DaoNianItem#1", "InputField=5", "ButtonHuaLing", "ButtonYes"}, {"89 Id=3 Count=5 Quality=4"}},
 
     // Realms and races
+    {"JieMianUI", {}, {"37", "38", "45 Id=9"}},
+    {"JieMianUI", {"ButtonDaoZhong"}, {"39"}},
+    {"JieMianUI", {"ButtonPoJie"}, {"36"}},
+    {"ZhongZuUI", {}, {"54"}},
+    {"ZhongZuUI", {"ButtonTiaoZhan"}, {"63"}},
+    {"ZhongZuUI", {"ButtonAction#1", "ButtonYes"}, {"55 Id=3"}},
 
     // Secret realms and forbidden lands
+    {"MiJingUI", {}, {"42"}},
+    {"MiJingUI", {"ButtonBiGuan"}, {"40"}},
+    {"MiJingUI", {"ButtonBiGuan", "ButtonBiGuan"}, {"41"}},
+    {"MiJingUI", {"InputField=5", "ButtonGanWu"}, {"43 Count=5"}},
+    {"MiJingUI", {"ButtonMiXiu"}, {"53 Id=20"}, [](Player& player) { player.Level = 750; }},
+    {"JinDiUI", {}, {"65"}},
+    {"JinDiUI", {"ButtonShouHu"}, {"64 Id=1"}},
+    {"JinDiUI", {"ButtonAction (4)", "ButtonShouHu"}, {"64 Id=5"}},
+    {"JinDiUI", {"ButtonBoss"}, {"66 Id=3"}},
 
     // Trials, the world boss and fortunes
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/framework/BaseUI.h"
+
+namespace Vantrel::Client::UI
+{
+
+/// The secret realm (MiJing): meditation, spending insight, the secret practice (MiXiu) of a reborn player, and the
+/// forbidden lands that were challenged.
+class MiJingUI : public ReturnableUI
+{
+    void StartCore() override;
+    void UpdateCore() override;
+
+    void FillContent();
+    void ShowTime(double seconds) const;
+    void UpdateTime();
+    void AutoPracticeCallBack();
+    static void MiXiuClick();
+    static void JinDiClick();
+};
+
+}

@@ -1,0 +1,48 @@
+#include "ui/features/tian_fu/TianFuItemUI.h"
+
+#include "data/rules/DataValidation.h"
+
+namespace Vantrel::Client::UI
+{
+
+void TianFuItemUI::StartCore()
+{
+    tianFuData = GetRef<ZhongZuTianFuData>("tianFuData");
+    const int id = tianFuData->Id;
+    OnClick("ButtonUse",
+            [id] { SendIfValid(DataValidation::ValidateActiveTianFu(*player, id), RequestType::ActiveTianFu, id); });
+    OnClick("ButtonAction",
+            [id] { SendIfValid(DataValidation::ValidateUpgradeTianFu(*player, id), RequestType::UpgradeTianFu, id); });
+    RedrawOn(Messages::ACTIVETIANFUSTATUSCHANGED, Messages::UPGRADETIANFU, Messages::RESETTIANFU);
+}
+
+void TianFuItemUI::UpdateCore()
+{
+    const auto talent = GetById(player->TianFu.Items, tianFuData->Id);
+    const bool isInUse = player->TianFu.ActiveId == talent->Id;
+    SetVisible("ButtonUse", talent->Level > 0 && !isInUse);
+    SetText("ButtonUse/Text", isInUse ? Constant::Active : Constant::Inactive);
+    SetText("TextName", GetTianFuPinJie(talent->Level));
+    SetText("TextCount", fmt::format("{}/{}", Subtract(talent->Level, 1) % TianFu::LevelCount + 1, TianFu::LevelCount));
+    SetText("TextUse", tianFuData->Description);
+    // Seven digits are what single precision holds; an eighth would show 6.6 as 6.6000004.
+    SetText("TextBuff", fmt::format("{0} + {1:.7g}%\r\n下一级 {0} +{2:.7g}%",
+                                    Constant::GetAttrName(tianFuData->Property), talent->Buff, talent->NextBuff));
+    SetText("TextCost", GetUpgradeCost(talent->Level));
+}
+
+std::string TianFuItemUI::GetTianFuPinJie(int level) const
+{
+    const int grade = Subtract(level, 1) / TianFu::LevelCount + 1;
+    return Helper::GetColoredText(tianFuData->Name + "【" + GetLevelName(grade, LevelType::Jie) + "】", grade);
+}
+
+std::string TianFuItemUI::GetUpgradeCost(int level)
+{
+    const int next = Add(level, 1);
+    return fmt::format("升级消耗 \r\n天赋点 {}\r\n道心 {}\r\n顿悟点 {}", Helper::GetColoredText("1", Colors::Green),
+                       GetCountValue(Multiply(next, TianFu::CostDaoXin), player->DaoXin.TotalCount),
+                       GetCountValue(Multiply(next, TianFu::CostDunWuDian), player->DunWuDian));
+}
+
+}

@@ -1,0 +1,3 @@
+import Vantrel.Kit
+
+UpgradeCard { noteName: "TextType" }
