@@ -1,6 +1,6 @@
 #include "ui/battle/BattleFighter.h"
 
-#include "ui/battle/BattleLog.h"
+#include "data/messages/BattleEffect.h"
 #include "ui/framework/BaseUI.h"
 
 #include <algorithm>

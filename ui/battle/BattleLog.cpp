@@ -1,5 +1,6 @@
 #include "ui/battle/BattleLog.h"
 
+#include "data/messages/BattleEffect.h"
 #include "ui/framework/BaseUI.h"
 
 namespace Vantrel::Client::UI::BattleLog

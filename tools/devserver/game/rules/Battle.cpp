@@ -1,5 +1,7 @@
 #include "tools/devserver/game/rules/Battle.h"
 
+#include "data/messages/BattleEffect.h"
+
 #include <fmt/core.h>
 
 #include <cmath>
@@ -10,21 +12,7 @@ namespace Vantrel::DevServer
 namespace
 {
 
-/// The techniques that a battle names by their ids.
-enum Technique
-{
-    NoTechnique = 0,
-    WeakenAttack = 11,
-    WeakenDefense,
-    Drain,
-    Stun,
-    Silence,
-    Reflect,
-    Shield,
-    Heal,
-    Fortune,
-    Resist,
-};
+using enum BattleEffect;
 
 enum class Side
 {
@@ -39,9 +27,9 @@ struct Action
     /// The damage, in hundredths of the defender's full hit points.
     int Percent = 0;
     /// A technique action without one uses a damaging technique. A hindrance of no rounds has failed.
-    Technique Cast = NoTechnique;
+    BattleEffect Cast = None;
     int Rounds = 0;
-    std::array<Technique, 2> Effects{};
+    std::array<BattleEffect, 2> Effects{};
 };
 
 /// Whatever the dice say, neither side falls before the last action.
@@ -87,16 +75,18 @@ BattleRecord Perform(Random& random, const Action& action, Fighter& attacker, Fi
     if (action.Type == DamageType::DaoFa)
     {
         const auto isDamaging = [](const DaoFaData& row) { return DaoFaType{row.Type} == DaoFaType::ShangHai; };
-        record.DaoFaId = action.Cast ? action.Cast : GetIf(Tables.DaoFas, isDamaging, "damaging technique").Id;
+        record.DaoFaId = action.Cast != None ? static_cast<int>(action.Cast)
+                                             : GetIf(Tables.DaoFas, isDamaging, "damaging technique").Id;
         record.DaoFaRound = action.Rounds;
         record.DaoFaBigLevel = tier;
     }
-    for (const Technique effect : action.Effects)
+    for (const BattleEffect effect : action.Effects)
     {
-        if (!effect)
+        if (effect == None)
             continue;
         const double amount = std::floor(attacker.MaxHP * EffectPercent / 100);
-        record.BuffItems.push_back({.DaoFaId = effect, .DaoFaRound = 1, .DaoFaBigLevel = tier, .DaoFaDamage = amount});
+        record.BuffItems.push_back(
+            {.DaoFaId = static_cast<int>(effect), .DaoFaRound = 1, .DaoFaBigLevel = tier, .DaoFaDamage = amount});
         if (effect == Drain || effect == Reflect)
             attacker.HP -= amount;
         else if (effect == Heal)
