@@ -3,6 +3,8 @@
 #include "client/Dialogs.h"
 #include "client/handlers/ServerMessageHandler.h"
 #include "host/hotfix/HotfixAssembly.h"
+#include "ui/battle/BattleRecordUI.h"
+#include "ui/battle/BattleUnitUI.h"
 #include "ui/features/dao_fa/DaoFaItemUI.h"
 #include "ui/features/dao_fa/DaoFaUI.h"
 #include "ui/features/dao_guo/DaoGuoItemUI.h"
@@ -34,9 +36,13 @@
 #include "ui/features/qi_dao/QiDaoUI.h"
 #include "ui/features/sheng_yan/ShengYanItemUI.h"
 #include "ui/features/sheng_yan/ShengYanUI.h"
+#include "ui/features/shi_dao/ShiDaoUI.h"
 #include "ui/features/shu_xing/ShuXingUI.h"
 #include "ui/features/tian_fu/TianFuItemUI.h"
 #include "ui/features/tian_fu/TianFuUI.h"
+#include "ui/features/world_boss/JiYuanItemUI.h"
+#include "ui/features/world_boss/JiYuanUI.h"
+#include "ui/features/world_boss/WordBossUI.h"
 #include "ui/features/xiang_xing/XiangXingInfoUI.h"
 #include "ui/features/xiang_xing/XiangXingItemUI.h"
 #include "ui/features/xiang_xing/XiangXingUI.h"
@@ -50,6 +56,8 @@
 #include "ui/practice/FeatureItemUI.h"
 #include "ui/practice/FeatureUI.h"
 #include "ui/practice/PracticeUI.h"
+#include "ui/ranking/RankingItemUI.h"
+#include "ui/ranking/RankingUI.h"
 #include "ui/settings/SettingUI.h"
 #include "ui/shop/ShopUI.h"
 #include "ui/titles/ChengHaoItemUI.h"
@@ -97,6 +105,8 @@ void DescribeClientLogic(HotfixAssembly& assembly)
 
     // The core screens.
     AddScreens<BuffItemUI, PopupMessageUI, RewardsDialogUI, TabToggleUI>(assembly);
+    AddScreens<BattleRecordUI, BattleUnitLeftUI, BattleUnitRightUI>(assembly);
+    AddScreens<RankingUI, RankingItemUI>(assembly);
     AddScreens<LoginUI, MainUI>(assembly);
     AddScreens<PracticeUI>(assembly);
     AddFeatureScreens<FeatureUI>(assembly);
@@ -125,6 +135,8 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     AddScreens<ZhongZuUI, ZhongZuItemUI>(assembly);
     AddScreens<MiJingUI, MiJingItemUI>(assembly);
     AddScreens<JinDiUI, JinDiItemUI>(assembly);
+    AddScreens<ShiDaoUI>(assembly);
+    AddScreens<WordBossUI, JiYuanUI, JiYuanItemUI>(assembly);
 }
 
 }

@@ -30,6 +30,7 @@ const Route Routes[] = {
 
     // The world's screens.
     {"DaoNianUI", {"DaoNianItem"}},
+    {"ShiDaoUI", {"ButtonSuiJi"}},
 };
 
 }

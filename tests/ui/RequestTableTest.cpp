@@ -50,6 +50,14 @@ const Row CoreRows[] = {
     {"SettingUI", {"ButtonDelete", "ButtonYes", "ButtonYes"}, {"105"}},
     {"ShopUI", {"ButtonBuyChangeName"}, {"106"}},
     {"ShopUI", {"ButtonBuyChangeZhongZu"}, {"107"}},
+    {"RankingUI", {}, {"25 Id=2"}},
+    {"RankingUI", {"ButtonRankingSameLevel"}, {"25 Id=1"}},
+    {"RankingUI", {"ButtonRankingSameLevel", "ButtonRankingSameArea"}, {"25 Id=2"}},
+    {"RankingUI", {"ButtonRankingDaoHang"}, {"25 Id=3"}},
+    {"RankingUI", {"ButtonRankingShiDao"}, {"25 Id=4"}},
+    {"RankingUI", {"ButtonRankingZhongZu"}, {"25 Id=5"}},
+    {"RankingUI", {"ButtonRankingJinDi"}, {"25 Id=6"}},
+    {"RankingUI", {"ButtonRankingChuDao"}, {"25 Id=7"}},
 };
 
 const Row PracticeRows[] = {
@@ -128,6 +136,13 @@ const Row WorldRows[] = {
     {"JinDiUI", {"ButtonBoss"}, {"66 Id=3"}},
 
     // Trials, the world boss and fortunes
+    {"ShiDaoUI", {}, {}},
+    {"ShiDaoUI", {"ButtonSuiJi"}, {"51"}},
+    {"ShiDaoUI", {"InputFieldUserName=青崖客", "ButtonTiaoZhang"}, {"61 Name=青崖客"}},
+    {"ShiDaoUI", {"PanelShiDaoAd/ButtonAd", "ButtonYes"}, {"102"}},
+    {"WordBossUI", {}, {"100 Id=9", "101"}},
+    {"WordBossUI", {"ButtonZhanDou"}, {"98"}},
+    {"JiYuanUI", {"ButtonAction"}, {"99 Id=9 Count=2"}},
 
     // Immortal fates, gifts and dao guidance
 };

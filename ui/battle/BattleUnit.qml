@@ -22,7 +22,16 @@ Card {
             objectName: "ImageBg"
 
             Bar { id: bar; implicitHeight: 16 }
-            Label { objectName: "TextPH"; font.pixelSize: Theme.smallSize; horizontalAlignment: Text.AlignHCenter; text: "—" }
+            // Long figures shrink a little: a second line would make the card jump from blow to blow.
+            Label {
+                objectName: "TextPH"
+                Layout.preferredHeight: 24
+                font.pixelSize: Theme.smallSize
+                fontSizeMode: Text.HorizontalFit
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.NoWrap
+                text: "—"
+            }
         }
     }
 }
