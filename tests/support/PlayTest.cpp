@@ -53,7 +53,7 @@ Drive& PlayTest::Start(const Setup& setup)
     options.Info.GameServerPort = servers->gameServer.emplace(servers->world).GetPort();
     options.Info.LogToServer = true;
     if (!setup.AdNetwork.empty())
-        options.Info.Ads = {{.Name = setup.AdNetwork, .Priority = 100}};
+        options.Info.Ads = {{.Name = setup.AdNetwork, .AppId = "stand-in", .VideoId = "stand-in", .Priority = 100}};
     options.OnLog = [this](const std::string& line) {
         // An error names the place of its throw, a screen's failure its step.
         const std::scoped_lock lock(servers->mutex);
