@@ -74,6 +74,16 @@ Drive& PlayTest::StartLateGame(const Setup& setup)
     return *game;
 }
 
+void PlayTest::ChangeCharacter(const std::string& userName, const std::function<void(Data::Player&)>& adjust)
+{
+    servers->gameServer->Run([&] {
+        const auto account = servers->world.Accounts.Find(userName);
+        ASSERT_TRUE(account) << userName;
+        adjust(*account->Player);
+        account->Player->Restore();
+    });
+}
+
 void PlayTest::DismissDialogs()
 {
     while (!game->Find("ButtonYes").empty())

@@ -39,6 +39,9 @@ protected:
     /// `Start`, and on to the main screen of the late-game account, with its notices dismissed.
     Drive& StartLateGame(const Setup& setup = {});
 
+    /// Changes a character on the running server. The game learns of it at its next login.
+    void ChangeCharacter(const std::string& userName, const std::function<void(Data::Player& player)>& adjust);
+
     /// Closes the dialogs that are up.
     void DismissDialogs();
 

@@ -142,12 +142,17 @@ public:
 
     int GetPort() const { return port; }
 
+    void Run(const std::function<void()>& action)
+    {
+        std::packaged_task<void()> task(action);
+        auto done = task.get_future();
+        asio::post(context, std::move(task));
+        done.get();
+    }
+
     void DropConnections()
     {
-        std::packaged_task<void()> task([this] { CloseAll(); });
-        const auto done = task.get_future();
-        asio::post(context, std::move(task));
-        done.wait();
+        Run([this] { CloseAll(); });
     }
 
 private:
@@ -204,6 +209,11 @@ int GameServer::GetPort() const
 void GameServer::DropConnections()
 {
     listener->DropConnections();
+}
+
+void GameServer::Run(const std::function<void()>& task)
+{
+    listener->Run(task);
 }
 
 }

@@ -21,6 +21,9 @@ public:
     /// Closes every client's connection before it returns, and goes on listening.
     void DropConnections();
 
+    /// Has the server's thread run `task`, which may thus use the world, and waits for it. Passes its exception on.
+    void Run(const std::function<void()>& task);
+
 private:
     class Listener;
     std::unique_ptr<Listener> listener;
