@@ -159,16 +159,19 @@ void DaoLing(Player& player, const CommonResponseModel& model)
     const int quality = Required(model.ValueInt32);
     if (count > 0)
         TakeFromStack(daoGuo.DaoNianItems, Required(model.Id), quality, count);
-    const int colorId = GetById(GameData::Instance.DaoGuos, quality).ColorId;
-    if (quality < DaoGuo::HuaLingLevel)
-        ShowMarkup("消耗" + GetQualityName(quality, DaoNian, colorId) + "并不获得道灵");
-    else
+    const bool yieldsSpirits = quality >= DaoGuo::HuaLingLevel;
+    if (yieldsSpirits)
     {
         int& spirits = daoGuo.DaoLingItems[std::to_string(quality)];
         spirits = Add(spirits, count);
-        AddMessage(Helper::GetColoredText(Helper::GetLevelNumber(quality) + "阶道灵", colorId), count);
     }
     daoGuo.Restore();
+
+    const int colorId = GetById(GameData::Instance.DaoGuos, quality).ColorId;
+    if (yieldsSpirits)
+        AddMessage(Helper::GetColoredText(Helper::GetLevelNumber(quality) + "阶道灵", colorId), count);
+    else
+        ShowMarkup("消耗" + GetQualityName(quality, DaoNian, colorId) + "并不获得道灵");
     SendMessage(Messages::DAONIANCHANGED);
 }
 

@@ -176,6 +176,17 @@ TEST_F(DaoGuoHandlers, ThoughtsAreMergedCondensedOrTurnedIntoSpirits)
          [](Player& p) { p.DaoGuo.DaoLingItems["6"] = 0; },
          {"DaoNianChanged", "red: 消耗2【<6>六阶道灵</>】"}},
     });
+
+    // Merging leads beyond the last quality that has a colour: the popup fails, but the exchange is whole.
+    Given([](Player& p) { p.DaoGuo.AddDaoNian(1, 10, 2); });
+    Check({
+        {Answer(Type::DaoLing, {.Id = 1, .Count = 2, .ValueInt32 = 10}),
+         [](Player& p) {
+             p.DaoGuo.DaoNianItems.pop_back();
+             p.DaoGuo.DaoLingItems["10"] = 2;
+         },
+         {"failed"}},
+    });
 }
 
 using GongFaHandlers = HandlerFixture;
