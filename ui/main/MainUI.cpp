@@ -13,10 +13,23 @@ namespace
 {
 
 constexpr int PollMilliseconds = 5000;
+constexpr int GuardPollMilliseconds = 10000;
 
 bool IsLastLevelOfLocation(int level)
 {
     return level % 100 == 0;
+}
+
+std::int64_t GetQianNengPeriod(const Player& player, const VantrelTask& task)
+{
+    const std::int64_t repeat = Multiply(DaoYin::GetQianNengCostSecond(task.Id), 1000);
+    const std::int64_t total =
+        player.GetMillisecondsByTimeRatio(static_cast<double>(Multiply(task.TotalTimes, repeat)));
+    const std::int64_t remaining = Subtract(Add(total, task.StartTime), Utility::GetTimestamp());
+    if (remaining > PollMilliseconds)
+        return std::max<std::int64_t>(repeat, PollMilliseconds);
+    // The last poll comes just when the task ends.
+    return remaining < 1 ? PollMilliseconds : remaining;
 }
 
 }
@@ -39,17 +52,19 @@ void MainUI::StartCore()
         CreateChildUIFromTemplate<BuffItemUI>(buffList, {{"type", type}});
 
     RedrawOn(Messages::PLAYER_INFO, Messages::CHENGHAOCHANGED, Messages::CHANGEDAOHAO);
-    Follow(Messages::EXPTICKED,
-           [this] { progressBar->Initialize(0, GameData::Instance.CommonConfig.ExpInterval, true); });
-    Follow(Messages::EXPCHANGED, [this] { ExpChanged(); });
-    Follow(Messages::SWEEPFUDISTATUS,
-           [this] { Poll(fudiCheckTimer, !player->XianYuan.SweepTasks.empty(), PollMilliseconds); });
-    Follow(Messages::DAOHANGWUDAOSTATUS,
-           [this] { Poll(daoHangCheckTimer, !player->DaoHang.WuDaoTasks.empty(), PollMilliseconds); });
-    Follow(Messages::SHOUHUJINDISTATUS,
-           [this] { Poll(shengWangCheckTimer, player->JinDi.ShouHuTask.has_value(), 10'000); });
-    Follow(Messages::QIANNENGSTATUS,
-           [this] { Poll(qianNengCheckTimer, player->DaoYin.QianNengTask.has_value(), GetQianNengPeriod()); });
+    constexpr std::pair<std::string_view, void (MainUI::*)()> Handlers[] = {
+        {Messages::EXPTICKED, &MainUI::ExpPracticed},
+        {Messages::EXPCHANGED, &MainUI::ExpChanged},
+        {Messages::SWEEPFUDISTATUS, &MainUI::StartFudiStatus},
+        {Messages::DAOHANGWUDAOSTATUS, &MainUI::StartDaoHangStatus},
+        {Messages::SHOUHUJINDISTATUS, &MainUI::StartShouHuJinDiStatus},
+        {Messages::QIANNENGSTATUS, &MainUI::StartQianNengStatus},
+    };
+    // Listening comes first, so that a handler that fails now does not cost the others their events.
+    for (const auto& [event, handler] : Handlers)
+        On(event, std::bind_front(handler, this));
+    for (const auto& [event, handler] : Handlers)
+        (this->*handler)();
     UIManagerAdaptor::ApplySafeArea();
 }
 
@@ -127,10 +142,25 @@ void MainUI::ShowNotices()
         DisplayMessageResult("【天道令】", std::exchange(Global::ServerNotice, {}));
 }
 
-void MainUI::Follow(std::string_view event, const Action& handler)
+void MainUI::StartFudiStatus()
 {
-    On(event, handler);
-    handler();
+    Poll(fudiCheckTimer, !player->XianYuan.SweepTasks.empty(), PollMilliseconds);
+}
+
+void MainUI::StartDaoHangStatus()
+{
+    Poll(daoHangCheckTimer, !player->DaoHang.WuDaoTasks.empty(), PollMilliseconds);
+}
+
+void MainUI::StartShouHuJinDiStatus()
+{
+    Poll(shengWangCheckTimer, player->JinDi.ShouHuTask.has_value(), GuardPollMilliseconds);
+}
+
+void MainUI::StartQianNengStatus()
+{
+    const std::optional<VantrelTask>& task = player->DaoYin.QianNengTask;
+    Poll(qianNengCheckTimer, task.has_value(), task ? GetQianNengPeriod(*player, *task) : 0);
 }
 
 void MainUI::Poll(StatusPoll& poll, bool isRunning, std::int64_t periodMilliseconds)
@@ -142,17 +172,9 @@ void MainUI::Poll(StatusPoll& poll, bool isRunning, std::int64_t periodMilliseco
     NeedUpdate = true;
 }
 
-std::int64_t MainUI::GetQianNengPeriod() const
+void MainUI::ExpPracticed()
 {
-    const VantrelTask task = player->DaoYin.QianNengTask.value_or(VantrelTask{});
-    const std::int64_t repeat = Multiply(DaoYin::GetQianNengCostSecond(task.Id), 1000);
-    const std::int64_t total =
-        player->GetMillisecondsByTimeRatio(static_cast<double>(Multiply(task.TotalTimes, repeat)));
-    const std::int64_t remaining = Subtract(Add(total, task.StartTime), Utility::GetTimestamp());
-    if (remaining > PollMilliseconds)
-        return std::max<std::int64_t>(repeat, PollMilliseconds);
-    // The last poll comes just when the task ends.
-    return remaining < 1 ? PollMilliseconds : remaining;
+    progressBar->Initialize(0, GameData::Instance.CommonConfig.ExpInterval, true);
 }
 
 void MainUI::ExpChanged()

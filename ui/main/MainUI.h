@@ -24,10 +24,14 @@ private:
     void ShowCharacter() const;
     void ShowNotices();
 
-    /// Runs `handler` now and after each such event.
-    void Follow(std::string_view event, const Action& handler);
+    // Each restarts its poll while the server runs such a task, and else stops it.
+    void StartFudiStatus();
+    void StartDaoHangStatus();
+    void StartShouHuJinDiStatus();
+    void StartQianNengStatus();
     void Poll(StatusPoll& poll, bool isRunning, std::int64_t periodMilliseconds);
-    std::int64_t GetQianNengPeriod() const;
+
+    void ExpPracticed();
     void ExpChanged();
     void Upgrade();
 
