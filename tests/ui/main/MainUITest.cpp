@@ -113,6 +113,28 @@ TEST_F(MainUITest, TheLastPollForPotentialComesWhenItsTaskEnds)
     EXPECT_THAT(TakeRequests(), ElementsAre("83"));
 }
 
+TEST_F(MainUITest, AReloginWhoseRecordCannotBeDerivedWarnsAndTheNextOneRecovers)
+{
+    SignInLateGame();
+    ServerRuns = false;
+    const auto logIn = [this](const char* record) {
+        Deliver(ResponseType::PlayerInfo, {.Id = 2, .Message = Helper::EncryptString(record)});
+        Settle();
+    };
+    logIn(R"({"Name": "残缺", "Level": 5000})");
+    EXPECT_THAT(TakePopups(), ElementsAre(testing::StartsWith("登录失败，请重新登录")));
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("PlayerInfo")));
+
+    // The open screen now draws a player who is only half derived.
+    MessageCenter::SendMessage(Messages::CHENGHAOCHANGED);
+    Settle();
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("MainUI.update() ")));
+
+    logIn(R"({"Name": "完好", "Exp": {"Level": 1}})");
+    EXPECT_EQ(TextOf("Main/TextName"), "完好");
+    EXPECT_EQ(CountOf("Main"), 1U);
+}
+
 TEST_F(MainUITest, ABonusLineAppearsWithItsFeaturesFirstBonus)
 {
     SignInEarlyGame([](Player& player) { player.Level = 11; });
