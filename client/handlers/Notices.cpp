@@ -47,18 +47,6 @@ void DisplayMessageResult(const std::string& title, const std::string& message)
     Dialogs::ShowRewards(title, message);
 }
 
-std::string GetLocationName(int locationId)
-{
-    const auto& location = GetById(GameData::Instance.Locations, locationId);
-    return Helper::GetColoredText(location.Name, location.ColorId);
-}
-
-std::string GetDaoXinName(int locationId)
-{
-    const auto& daoXin = GetById(GameData::Instance.DaoXins, locationId);
-    return Helper::GetColoredText(daoXin.Name, daoXin.ColorId);
-}
-
 std::string GetQualityName(int quality, std::string_view kind, int colorId)
 {
     return Helper::GetColoredText(fmt::format("【{}阶{}】", Helper::GetLevelNumber(quality), kind), colorId);

@@ -38,10 +38,6 @@ void ShowNotice(std::string message);
 /// The rewards dialog, with a reward text or a plain one.
 void DisplayMessageResult(const std::string& title, const std::string& message);
 
-/// The coloured names of a location and of its dao heart.
-std::string GetLocationName(int locationId);
-std::string GetDaoXinName(int locationId);
-
 /// Such as "【三阶道念】" for the `kind` "道念", in the colour of that id or else of the quality.
 std::string GetQualityName(int quality, std::string_view kind, int colorId);
 std::string GetQualityName(int quality, std::string_view kind);

@@ -5,22 +5,10 @@
 
 #include <algorithm>
 
-namespace Vantrel::Client::UI::Names
+namespace Vantrel::Client::Names
 {
 
 using namespace Data;
-
-std::string GetLocationName(int locationId)
-{
-    const LocationData& location = GetById(GameData::Instance.Locations, locationId);
-    return Helper::GetColoredText(location.Name, location.ColorId);
-}
-
-std::string GetTianDaoName(int locationId)
-{
-    const DaoXinData& daoXin = GetById(GameData::Instance.DaoXins, locationId);
-    return GetLocationName(locationId) + "·" + Helper::GetColoredText(daoXin.Name, daoXin.ColorId);
-}
 
 std::string GetLunHuiName(const std::vector<int>& lunHuiIds)
 {

@@ -1,4 +1,5 @@
 #include "client/Constant.h"
+#include "client/LocationNames.h"
 #include "client/handlers/Changes.h"
 #include "client/handlers/Handlers.h"
 #include "client/handlers/Notices.h"
@@ -35,7 +36,7 @@ void Condense(DaoGuo& daoGuo, const CommonResponseModel& model, int rise)
     TakeFromStack(daoGuo.DaoNianItems, locationId, quality, count);
     daoGuo.Restore();
     const int shown = Add(quality, rise);
-    ShowMarkup(fmt::format("消耗{}个{}·{}，凝道成功", count, GetDaoXinName(locationId),
+    ShowMarkup(fmt::format("消耗{}个{}·{}，凝道成功", count, Names::GetDaoXinName(locationId),
                            GetQualityName(shown, DaoNian, shown)));
     SendMessage(Messages::DAONIANCHANGED);
 }
@@ -50,12 +51,12 @@ void RongHeDaoGuo(Player& player, const DaoGuoResponseModel& model)
     {
         const auto fruit = std::make_shared<DaoGuoItem>(Restored(FromJson<DaoGuoItem>(json)));
         daoGuo.Items.insert(daoGuo.Items.begin(), fruit);
-        lines += fmt::format("{}·{}{}", GetLocationName(fruit->LocationId), fruit->FullName, Helper::NewLine);
+        lines += fmt::format("{}·{}{}", Names::GetLocationName(fruit->LocationId), fruit->FullName, Helper::NewLine);
     }
     for (const auto& text : model.DaoNians)
     {
         const StackEntry entry(text);
-        lines += fmt::format("{}·{}·{}·{}{}", GetLocationName(entry.LocationId), GetDaoXinName(entry.LocationId),
+        lines += fmt::format("{}·{}·{}{}", Names::GetTianDaoName(entry.LocationId),
                              GetQualityName(entry.Quality, DaoNian), entry.CountText, Helper::NewLine);
         daoGuo.AddDaoNian(entry.LocationId, entry.Quality, entry.Count);
     }
@@ -119,7 +120,7 @@ void HuaDao(Player& player, const CommonResponseModel& model)
     auto& daoGuo = player.DaoGuo;
     const int locationId = Required(model.ValueInt32);
     const int quality = GetSmallValue(model);
-    const auto thought = GetDaoXinName(locationId) + GetQualityName(quality, DaoNian);
+    const auto thought = Names::GetDaoXinName(locationId) + GetQualityName(quality, DaoNian);
     std::erase(daoGuo.Items, FindById(daoGuo.Items, Required(model.Id)));
     daoGuo.AddDaoNian(locationId, quality, 1);
     daoGuo.Restore();
@@ -138,7 +139,7 @@ void HeDao(Player& player, const CommonResponseModel& model)
     TakeFromStack(daoGuo.DaoNianItems, locationId, quality, Multiply(count, Add(DaoNianItem::HeDaoBaseCout, quality)));
     daoGuo.AddDaoNian(locationId, merged, count);
     daoGuo.Restore();
-    ShowMerged(count, GetDaoXinName(locationId), merged, DaoNian);
+    ShowMerged(count, Names::GetDaoXinName(locationId), merged, DaoNian);
     SendMessage(Messages::DAONIANCHANGED);
 }
 

@@ -1,3 +1,4 @@
+#include "client/LocationNames.h"
 #include "client/handlers/Changes.h"
 #include "client/handlers/Handlers.h"
 #include "client/handlers/Notices.h"
@@ -53,7 +54,7 @@ void AutoZhuZaoStatus(Player& player, const CommonResponseModel& model)
 
 void MingGeItemResponse(Player& player, const MingGeItemResponseModel& model)
 {
-    const auto location = GetLocationName(model.LocationId);
+    const auto location = Names::GetLocationName(model.LocationId);
     std::string lines;
     if (!model.MingGeItemJson.empty())
     {
@@ -123,7 +124,7 @@ void RongLianMingHun(Player& player, const CommonResponseModel& model)
     TakeFromStack(player.MingGe.MingHunItems, locationId, quality, Multiply(count, merged));
     player.MingGe.AddMingHun(locationId, merged, count);
     player.MingGe.Restore();
-    ShowMerged(count, GetLocationName(locationId), merged, MingHun);
+    ShowMerged(count, Names::GetLocationName(locationId), merged, MingHun);
     SendMessage(Messages::MINGHUNCHANGED);
 }
 

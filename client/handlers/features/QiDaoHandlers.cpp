@@ -1,3 +1,4 @@
+#include "client/LocationNames.h"
 #include "client/handlers/Changes.h"
 #include "client/handlers/Handlers.h"
 #include "client/handlers/Notices.h"
@@ -44,7 +45,7 @@ void SaoDangQiLing(Player& player, const CommonResponseModel& model)
     equipment.SaoDangTimestamp = Required(model.ValueInt64);
     equipment.Restore();
     SendMessage(Messages::SAODANGQILING, locationId);
-    ShowGain((id > 0 ? "开启扫荡" : "结束扫荡") + GetLocationName(locationId) + "器灵");
+    ShowGain((id > 0 ? "开启扫荡" : "结束扫荡") + Names::GetLocationName(locationId) + "器灵");
 }
 
 void UpgradeZhuangBei(Player& player, const CommonResponseModel& model)
