@@ -29,7 +29,15 @@ void LoadUser()
 
 void SaveUser(const std::string& userName, const std::string& password)
 {
-    Engine::SealedStorage::Write({{UsernameKey, userName}, {PasswordKey, password}});
+    try
+    {
+        Engine::SealedStorage::Write({{UsernameKey, userName}, {PasswordKey, password}});
+    }
+    catch (const std::exception& error)
+    {
+        // A full or read-only disk must not keep the player from logging in.
+        LogManager::Log(fmt::format("The credentials are not stored: {}", error.what()));
+    }
     Username = userName;
     Password = password;
 }

@@ -64,6 +64,15 @@ TEST_F(PlayerStorage, DamagedCredentialsCountAsNoneAndCanBeStoredAgain)
         }
 }
 
+TEST_F(PlayerStorage, CredentialsThatCannotBeStoredStillServeThisRun)
+{
+    Files::Replace(Files::DataFolder / "file", "in the way");
+    Files::DataFolder /= "file/data";
+    SaveUser("user", "password");
+    EXPECT_EQ(Username + ':' + Password, "user:password");
+    EXPECT_EQ(Reload(), ":");
+}
+
 TEST_F(PlayerStorage, EveryChangeRewritesTheWholeConfiguration)
 {
     LoadPlayerConfigs();
