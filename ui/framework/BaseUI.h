@@ -262,6 +262,9 @@ protected:
     void AddCountDownComponent(std::int64_t startTime, std::int64_t totalMiliSeconds, const Text& textComponent,
                                Action callback = {});
 
+    /// Gives the label of a running countdown its text back; the callback does not run.
+    void StopCountDown();
+
     /// Points a bar at a running task, or hides it when there is none. A bar keeps the first `finishedAction` it gets
     /// until it has run it.
     static void UpdateProgressBar(ProgressBarUI& progressBar, const std::optional<VantrelTask>& task,

@@ -122,6 +122,12 @@ void BaseUI::AddCountDownComponent(std::int64_t startTime, std::int64_t totalMil
         RemoveRepeat(CountDownKey);
 }
 
+void BaseUI::StopCountDown()
+{
+    countDown.Stop();
+    RemoveRepeat(CountDownKey);
+}
+
 void BaseUI::UpdateButtonTime()
 {
     if (countDown.Tick())

@@ -64,10 +64,7 @@ void MingGeMainItemUI::FollowTask()
     const auto label = Require<Text>("ButtonAction/Text");
     const VantrelTask* task = FindById(player->MingGe.ZhuZaoTasks, locationId);
     if (!task)
-    {
-        AddCountDownComponent(0, 0, label);
-        return;
-    }
+        return StopCountDown();
     const int times = player->MingGe.AutoZhuZaoStatus ? task->TotalTimes : 1;
     const std::int64_t total = player->GetMillisecondsByTimeRatio(Multiply(daoXinData->MixTianDaoTime, 1000, times));
     AddCountDownComponent(task->StartTime, total, label, [] { SendCommonRequest(RequestType::ZhuZaoMingGeStatus); });
