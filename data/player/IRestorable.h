@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/core/Lookup.h"
+
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,16 @@ void RestoreAll(const std::vector<std::shared_ptr<T>>& items)
 {
     for (const auto& item : items)
         item->Restore();
+}
+
+/// A restored copy of the item with that id, or of a new one while the player has not begun it.
+template <IRestorable T>
+T CopyOrNew(const std::vector<std::shared_ptr<T>>& items, int id)
+{
+    const auto known = FindById(items, id);
+    T item = known ? *known : T{.Id = id};
+    item.Restore();
+    return item;
 }
 
 }

@@ -1,3 +1,4 @@
+#include "data/player/IRestorable.h"
 #include "tools/devserver/game/features/Features.h"
 #include "tools/devserver/game/rules/TaskKind.h"
 
@@ -35,9 +36,7 @@ constexpr TaskKind Learning{
 
 void Learn(Turn& turn, Player& player)
 {
-    const auto known = FindById(player.DaoXin.DaoXinItems, turn.Id());
-    DaoXinItem heart = known ? *known : DaoXinItem{.Id = turn.Id()};
-    heart.Restore();
+    const DaoXinItem heart = CopyOrNew(player.DaoXin.DaoXinItems, turn.Id());
     Require(!player.DaoXin.LearnTask, "正在悟道！");
     Require(player.DaoXin.RongHeTasks.empty(), "正在融合天道！");
     Require(!heart.IsFull, "该天道已圆满");

@@ -1,3 +1,4 @@
+#include "data/player/IRestorable.h"
 #include "tools/devserver/game/features/Features.h"
 #include "tools/devserver/game/rules/TaskKind.h"
 
@@ -37,9 +38,7 @@ constexpr TaskKind Exploration{
 
 void Explore(Turn& turn, Player& player)
 {
-    const auto known = FindById(player.XianYuan.Items, turn.Id());
-    XianYuanItem land = known ? *known : XianYuanItem{.Id = turn.Id()};
-    land.Restore();
+    const XianYuanItem land = CopyOrNew(player.XianYuan.Items, turn.Id());
     Require(!player.XianYuan.ExploreTask, "当前正在探索福地");
     Require(!land.IsFull, "该福地已探索完成");
     Require(player.Level >= land.RequiredLevel, DataValidation::NotEnoughLevel);
