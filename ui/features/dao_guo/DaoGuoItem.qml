@@ -26,7 +26,7 @@ Card {
         Action { objectName: "ButtonHuaDao"; dangerous: true; text: "化道" }
         Action { objectName: "ButtonSuDao"; text: "塑道" }
         Action { objectName: "ButtonYuDao"; text: "育道" }
-        Action { objectName: "ButtonUse" }
         Action { objectName: "ButtonAction"; text: "升级" }
+        Action { objectName: "ButtonUse" }
     }
 }
