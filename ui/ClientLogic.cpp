@@ -9,12 +9,18 @@
 #include "ui/features/dao_fa/DaoFaUI.h"
 #include "ui/features/dao_guo/DaoGuoItemUI.h"
 #include "ui/features/dao_guo/DaoGuoUI.h"
+#include "ui/features/dao_hang/DaoHangItemUI.h"
+#include "ui/features/dao_hang/DaoHangUI.h"
 #include "ui/features/dao_nian/DaoNianGroupUI.h"
 #include "ui/features/dao_nian/DaoNianItemDialogUI.h"
 #include "ui/features/dao_nian/DaoNianItemUI.h"
 #include "ui/features/dao_nian/DaoNianUI.h"
 #include "ui/features/dao_shu/DaoShuItemUI.h"
 #include "ui/features/dao_shu/DaoShuUI.h"
+#include "ui/features/dao_xin/DaoXinItemUI.h"
+#include "ui/features/dao_xin/DaoXinUI.h"
+#include "ui/features/dao_yin/DaoYinItemUI.h"
+#include "ui/features/dao_yin/DaoYinUI.h"
 #include "ui/features/jie_mian/JieMianItemUI.h"
 #include "ui/features/jie_mian/JieMianUI.h"
 #include "ui/features/jin_di/JinDiItemUI.h"
@@ -34,6 +40,8 @@
 #include "ui/features/ming_hun/MingHunUI.h"
 #include "ui/features/qi_dao/QiDaoItemUI.h"
 #include "ui/features/qi_dao/QiDaoUI.h"
+#include "ui/features/reward/RewardItemUI.h"
+#include "ui/features/reward/RewardUI.h"
 #include "ui/features/sheng_yan/ShengYanItemUI.h"
 #include "ui/features/sheng_yan/ShengYanUI.h"
 #include "ui/features/shi_dao/ShiDaoUI.h"
@@ -43,6 +51,8 @@
 #include "ui/features/world_boss/JiYuanItemUI.h"
 #include "ui/features/world_boss/JiYuanUI.h"
 #include "ui/features/world_boss/WordBossUI.h"
+#include "ui/features/xian_yuan/XianYuanItemUI.h"
+#include "ui/features/xian_yuan/XianYuanUI.h"
 #include "ui/features/xiang_xing/XiangXingInfoUI.h"
 #include "ui/features/xiang_xing/XiangXingItemUI.h"
 #include "ui/features/xiang_xing/XiangXingUI.h"
@@ -129,6 +139,8 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     AddScreens<TianFuUI, TianFuItemUI>(assembly);
 
     // The world's screens.
+    AddScreens<DaoXinUI, DaoXinItemUI>(assembly);
+    AddScreens<DaoHangUI, DaoHangItemUI>(assembly);
     AddScreens<DaoGuoUI, DaoGuoItemUI>(assembly);
     AddScreens<DaoNianUI, DaoNianGroupUI, DaoNianItemUI, DaoNianItemDialogUI>(assembly);
     AddScreens<JieMianUI, JieMianItemUI>(assembly);
@@ -137,6 +149,9 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     AddScreens<JinDiUI, JinDiItemUI>(assembly);
     AddScreens<ShiDaoUI>(assembly);
     AddScreens<WordBossUI, JiYuanUI, JiYuanItemUI>(assembly);
+    AddScreens<XianYuanUI, XianYuanItemUI>(assembly);
+    AddScreens<RewardUI, RewardItemUI>(assembly);
+    AddScreens<DaoYinUI, DaoYinItemUI>(assembly);
 }
 
 }

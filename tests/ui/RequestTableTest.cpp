@@ -103,6 +103,14 @@ const Row PracticeRows[] = {
 
 const Row WorldRows[] = {
     // Dao hearts and the dao path
+    {"DaoXinUI", {}, {"29", "62"}},
+    {"DaoXinUI", {"ButtonDaoXin"}, {"7 Id=0"}},
+    {"DaoXinUI", {"ButtonAction"}, {"28 Id=6"}},
+    {"DaoXinUI", {"ButtonRongHe#1"}, {"57 Id=2"}},
+    {"DaoXinUI", {"ButtonAutoStatus", "ButtonYes"}, {"78"}},
+    {"DaoXinUI", {"ButtonAutoStatus", "ButtonYes", "ButtonAutoRongHe#2", "ButtonYes"}, {"79 Id=3"}},
+    {"DaoHangUI", {}, {"47"}},
+    {"DaoHangUI", {"InputField#1=7", "ButtonWuDao#1"}, {"46 Id=2 Count=7"}},
 
     // Dao fruits and dao thoughts
     {"DaoGuoUI", {}, {}},
@@ -145,6 +153,15 @@ const Row WorldRows[] = {
     {"JiYuanUI", {"ButtonAction"}, {"99 Id=9 Count=2"}},
 
     // Immortal fates, gifts and dao guidance
+    {"XianYuanUI", {}, {"31", "33"}},
+    {"XianYuanUI", {"ButtonXianYuan"}, {"8"}},
+    {"XianYuanUI", {"ButtonAction"}, {"30 Id=9"}},
+    {"XianYuanUI", {"InputField#1=5", "ButtonAll#1"}, {"32 Id=2 Count=5"}},
+    {"XianYuanUI", {"ButtonReward"}, {"35"}},
+    {"RewardUI", {"ButtonAction#1"}, {"35 Name=elder"}},
+    {"DaoYinUI", {}, {"81", "83"}},
+    {"DaoYinUI", {"ButtonWenDao"}, {"80"}},
+    {"DaoYinUI", {"InputField#1=3", "ButtonChuangDang#1"}, {"82 Id=8 Count=3"}},
 };
 // clang-format on
 
