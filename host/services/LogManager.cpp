@@ -28,11 +28,6 @@ Observer GetObserver()
     return currentObserver;
 }
 
-void Print(const std::string& line)
-{
-    Engine::Log::Write(Engine::Log::Kind::Info, line);
-}
-
 }
 
 void Log(std::string_view message) noexcept
@@ -41,8 +36,6 @@ void Log(std::string_view message) noexcept
     {
         if (const Observer observer = GetObserver())
             observer(std::string(message));
-        if (Config::IsDevelopment)
-            Print(std::string(message));
         if (Config::LogToServer)
             Engine::Http::Get(Config::LogAddress() + Engine::Http::Escape(message), RequestTimeout);
     }
@@ -61,7 +54,7 @@ void Log(const std::exception& exception) noexcept
 void DevLog(std::string_view comments, std::string_view message)
 {
     if (Config::IsDevelopment && comments != "ProgressBarUI" && comments != "PopupMessageUI")
-        Print(fmt::format("【{}】【{}】", comments, message));
+        Engine::Log::Write(Engine::Log::Kind::Info, fmt::format("【{}】【{}】", comments, message));
 }
 
 void DevLog(std::string_view message)

@@ -10,7 +10,7 @@ namespace Vantrel::LogManager
 {
 
 /// Sends `message` to the broker while `Config::LogToServer` is on, blocking for two seconds at most; a request that
-/// fails is dropped. A development build prints the message to the console as well.
+/// fails is dropped.
 void Log(std::string_view message) noexcept;
 
 /// Logs the exception's message, which ends with the place of the throw.

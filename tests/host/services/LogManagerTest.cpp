@@ -40,6 +40,7 @@ TEST(LogManager, OnlyADevelopmentBuildTraces)
     for (const char* tag : {"ProgressBarUI", "MainUI", "PopupMessageUI"})
         LogManager::DevLog(tag, "started");
     LogManager::DevLog("plain");
+    LogManager::Log("for the broker alone");
     Config::IsDevelopment = false;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "【MainUI】【started】\n【】【plain】\n");
 }
