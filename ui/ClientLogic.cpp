@@ -84,11 +84,17 @@ namespace Vantrel::Client::UI
 namespace
 {
 
+void AddScreen(HotfixAssembly& assembly, std::string typeName, std::function<std::shared_ptr<IUI>()> create)
+{
+    const auto setActive = [](IUI& screen, bool active) { static_cast<BaseUI&>(screen).SetActive(active); };
+    assembly.AddScreen(std::move(typeName), std::move(create)).AddMethod("SetActive", +setActive);
+}
+
 template <typename... Screens>
 void AddScreens(HotfixAssembly& assembly)
 {
-    (assembly.AddScreen(UIManagerAdaptor::GetTypeName(typeid(Screens)),
-                        []() -> std::shared_ptr<IUI> { return std::make_shared<Screens>(); }),
+    (AddScreen(assembly, UIManagerAdaptor::GetTypeName(typeid(Screens)),
+               []() -> std::shared_ptr<IUI> { return std::make_shared<Screens>(); }),
      ...);
 }
 
@@ -96,8 +102,8 @@ template <typename Screen>
 void AddFeatureScreens(HotfixAssembly& assembly)
 {
     for (const FeatureKind& kind : FeatureKind::GetAll())
-        assembly.AddScreen(Screen(kind).GetTypeName(),
-                           [&kind]() -> std::shared_ptr<IUI> { return std::make_shared<Screen>(kind); });
+        AddScreen(assembly, Screen(kind).GetTypeName(),
+                  [&kind]() -> std::shared_ptr<IUI> { return std::make_shared<Screen>(kind); });
 }
 
 }
