@@ -4,6 +4,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/http/Http.h"
+#include "engine/scene/Fonts.h"
 #include "engine/time/Pool.h"
 #include "host/Config.h"
 #include "host/Game.h"
@@ -108,9 +109,13 @@ Routine AskBroker(InfoRequest liveRequest)
     if (Config::IsMaintaining)
         co_return EndStartup("大世界正在维护中，请稍后重试，预计维护时间30-60分钟");
     if (Config::GameServerIP.empty())
+    {
+        // The host's own font has only the characters of its own texts, and the contact may need others.
+        Engine::Log::Guard([] { Engine::Fonts::UseBundle(ReadSignedFile(Config::Fonts)); });
         co_return EndStartup(fmt::format(
             "位面正在受到高维度攻击，暂时开启自我保护，所有修真者被安全转移至11维空间，请传送【{}】联系掌控者",
             Config::SupportContact));
+    }
 
     if (IsNewer(Version, GetContent().Version))
     {
