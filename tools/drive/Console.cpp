@@ -30,8 +30,9 @@ std::vector<std::string> SplitWords(const std::string& line)
 {
     std::istringstream stream(line);
     std::vector<std::string> words;
-    for (std::string word; stream >> std::quoted(word);)
-        words.push_back(word);
+    while (!(stream >> std::ws).eof())
+        if (!(stream >> std::quoted(words.emplace_back())))
+            throw std::invalid_argument("A quote is not closed");
     return words;
 }
 

@@ -104,8 +104,8 @@ void ScrollIntoView(QQuickItem& item)
     }
 }
 
-/// The item that a press at that point of the window goes to.
-QQuickItem* GetReceiver(QQuickItem& item, QPointF point)
+/// The item that a press at that point of the window goes to; `target` when nothing in front of that takes it.
+QQuickItem* GetReceiver(QQuickItem& item, QPointF point, const QQuickItem& target)
 {
     const bool isInside = item.contains(item.mapFromScene(point));
     if (!item.isVisible() || (item.clip() && !isInside))
@@ -113,10 +113,10 @@ QQuickItem* GetReceiver(QQuickItem& item, QPointF point)
     QList<QQuickItem*> children = item.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (QQuickItem* receiver = GetReceiver(**child, point))
+        if (QQuickItem* receiver = GetReceiver(**child, point, target))
             return receiver;
     const bool takesPresses = item.acceptedMouseButtons().testFlag(Qt::LeftButton) && !item.inherits("QQuickText");
-    return isInside && takesPresses ? &item : nullptr;
+    return isInside && (takesPresses || &item == &target) ? &item : nullptr;
 }
 
 /// Whether a press that goes to `receiver` is one on `item`, or on the control that `item` is the label of.
@@ -135,12 +135,12 @@ QPointF GetOpenPoint(QQuickItem& item, const std::string& path)
         for (const QPointF local : {item.boundingRect().center(), QPointF(item.width() / 2, 8)})
         {
             const QPointF point = item.mapToScene(local);
-            const QQuickItem* receiver = GetReceiver(*item.window()->contentItem(), point);
+            const QQuickItem* receiver = GetReceiver(*item.window()->contentItem(), point, item);
             if (receiver && Reaches(*receiver, item))
                 return point;
         }
     }
-    throw Error("The node " + path + " is covered or takes no click");
+    throw Error("The node " + path + " is covered");
 }
 
 void Send(QEvent&& event)
