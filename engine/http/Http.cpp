@@ -14,8 +14,34 @@ namespace Vantrel::Engine::Http
 namespace
 {
 
+constexpr long FirstErrorStatus = 400;
+
 /// Takes a piece of a successful answer's body; false refuses it, as one too many.
 using Sink = std::function<bool(std::string_view piece)>;
+
+/// The hosts that are not reached through the environment's proxy: those that it names, and this machine.
+std::string GetDirectHosts()
+{
+    const char* named = std::getenv("no_proxy");
+    if (!named)
+        named = std::getenv("NO_PROXY");
+    const std::string hosts = named ? named : "";
+    // The wildcard counts only when it stands alone.
+    return hosts == "*" ? hosts : "localhost,127.0.0.0/8,::1," + hosts;
+}
+
+std::string EscapeIf(std::string_view text, bool (*needsEscape)(unsigned char byte))
+{
+    std::string escaped;
+    for (const char c : text)
+    {
+        if (const auto byte = static_cast<unsigned char>(c); needsEscape(byte))
+            escaped += fmt::format("%{:02X}", byte);
+        else
+            escaped += c;
+    }
+    return escaped;
+}
 
 /// One transfer, run on the calling thread.
 class Transfer
@@ -27,8 +53,7 @@ public:
         multi.reset(curl_multi_init());
         easy.reset(curl_easy_init());
 
-        const char* const directHosts = std::getenv("no_proxy");
-        Set(CURLOPT_NOPROXY, fmt::format("localhost,127.0.0.1,{}", directHosts ? directHosts : "").c_str());
+        Set(CURLOPT_NOPROXY, GetDirectHosts().c_str());
         Set(CURLOPT_URL, address.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -47,13 +72,17 @@ public:
     Response Run(const std::stop_token& stop)
     {
         const CURLcode code = Perform(stop);
-        if (GetStatus() != 0 && !HasGoodStatus())
+        const bool isBroken = code != CURLE_OK && code != CURLE_WRITE_ERROR;
+        // A connection that fails on the way of a redirection leaves the redirection's status behind.
+        if (isBroken && GetStatus() < FirstErrorStatus)
+            return {.Outcome = Outcome::NetworkError, .Error = curl_easy_strerror(code)};
+        if (!HasGoodStatus())
             return {.Outcome = Outcome::HttpError, .Error = fmt::format("HTTP status {}", GetStatus())};
         if (code == CURLE_WRITE_ERROR)
             return {.Outcome = Outcome::TooLarge, .Error = "The answer is too large"};
-        if (code != CURLE_OK)
-            return {.Outcome = Outcome::NetworkError, .Error = curl_easy_strerror(code)};
-        return {.Outcome = Outcome::Success};
+        curl_off_t length = -1;
+        curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        return {.Outcome = Outcome::Success, .HasLength = length >= 0};
     }
 
 private:
@@ -125,16 +154,15 @@ Outcome Get(const std::string& address, std::chrono::milliseconds timeout)
 
 std::string Escape(std::string_view text)
 {
-    constexpr std::string_view Unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
-    std::string escaped;
-    for (const char c : text)
-    {
-        if (Unreserved.find(c) != std::string_view::npos)
-            escaped += c;
-        else
-            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-    }
-    return escaped;
+    return EscapeIf(text, [](unsigned char byte) {
+        constexpr std::string_view Unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+        return Unreserved.find(static_cast<char>(byte)) == std::string_view::npos;
+    });
+}
+
+std::string EscapeUnsendable(std::string_view text)
+{
+    return EscapeIf(text, [](unsigned char byte) { return byte <= ' ' || byte == '#' || byte == 0x7F; });
 }
 
 }

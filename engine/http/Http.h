@@ -28,6 +28,8 @@ struct Response
     Http::Outcome Outcome = Http::Outcome::NetworkError;
     /// After a network error, what had arrived by then. The body of an HTTP error is dropped.
     std::string Body;
+    /// An answer that did not announce its length may have broken off and still count as a success.
+    bool HasLength = false;
     /// What went wrong, for the log.
     std::string Error;
 };
@@ -63,5 +65,8 @@ Outcome Get(const std::string& address, std::chrono::milliseconds timeout);
 
 /// Percent-encodes everything but letters, digits and "-._~", for use as a query value.
 std::string Escape(std::string_view text);
+
+/// Percent-encodes only what a request line cannot carry: blanks, control characters and "#".
+std::string EscapeUnsendable(std::string_view text);
 
 }

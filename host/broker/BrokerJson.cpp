@@ -59,7 +59,8 @@ void Take(Json& json, std::string_view key, Value& value)
     {
         Expect(json.is_array(), key, "a list");
         for (Json& element : json)
-            Take(element, key, value.emplace_back());
+            if (!element.is_null())
+                Take(element, key, value.emplace_back());
     }
     else
     {
@@ -103,6 +104,26 @@ Record Parse(std::string_view text)
     Record record;
     Take(json, "the text", record);
     return record;
+}
+
+bool IsCutOff(std::string_view text)
+{
+    constexpr std::string_view ByteOrderMarkAndBlanks = "\xEF\xBB\xBF \t\r\n";
+    std::int64_t depth = 0;
+    bool isInString = false;
+    for (std::size_t i = text.find_first_not_of(ByteOrderMarkAndBlanks); i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c == '"')
+            isInString = !isInString;
+        else if (isInString && c == '\\')
+            ++i;
+        else if (!isInString)
+            depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+        if (depth <= 0)
+            return false;
+    }
+    return true;
 }
 
 template <class Record>

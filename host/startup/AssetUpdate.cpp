@@ -58,10 +58,15 @@ Routine Fetch(std::string address, Retry retry, std::string& answer)
         });
 
         Http::Response response = request.TakeResponse();
-        if (resumes || response.Outcome == Http::Outcome::Success)
-            answer = std::move(answer) + std::move(response.Body);
+        answer = std::move(answer) + std::move(response.Body);
         if (response.Outcome == Http::Outcome::Success)
-            co_return;
+        {
+            if (response.HasLength || !BrokerJson::IsCutOff(answer))
+                co_return;
+            response = {.Outcome = Http::Outcome::NetworkError, .Error = "The answer broke off"};
+        }
+        if (!resumes)
+            answer.clear();
         if (response.Outcome == Http::Outcome::NetworkError)
             co_await Pause(RetryPause);
         if (response.Outcome != Http::Outcome::NetworkError || attempt == MaxAttempts)
@@ -85,7 +90,7 @@ std::string JoinNames(const std::vector<AssetItem>& assets)
 {
     std::string names;
     for (const AssetItem& asset : assets)
-        names += (&asset == assets.data() ? "" : "|") + asset.Name;
+        names += (&asset == assets.data() ? "" : "|") + Http::EscapeUnsendable(asset.Name);
     return names;
 }
 
@@ -132,7 +137,11 @@ void Install(const std::vector<Download>& downloads, const std::string& version)
     for (const auto& [asset, bytes] : downloads)
     {
         Game::ForgetPrefetchedFile(asset.Name);
-        Game::WriteFile(asset.Name, bytes, asset.Id);
+        // A broker may list the version among its assets, but it must not be written before the others.
+        if (asset.Name == Config::VersionFile)
+            Game::WriteFile(Game::GetSidecarName(asset.Name), asset.Id);
+        else
+            Game::WriteFile(asset.Name, bytes, asset.Id);
     }
     // Also when nothing was left to download: the last update may have been cut off just before this write.
     Game::WriteFile(Config::VersionFile, version);

@@ -18,6 +18,17 @@ TEST(Http, AnAnswerAboveTheLimitIsRefused)
     EXPECT_EQ(Request(server.GetAddress(), {.MaxBytes = 4}).TakeResponse().Outcome, Outcome::TooLarge);
 }
 
+TEST(Http, ThisMachineIsNotReachedThroughAProxy)
+{
+    const WebServer proxy(0, [](const std::string&) { return WebServer::Answer{"proxy"}; });
+    const WebServer server(0, [](const std::string&) { return WebServer::Answer{"server"}; });
+    setenv("http_proxy", proxy.GetAddress().c_str(), 1);
+    setenv("no_proxy", "example.org", 1);
+    EXPECT_EQ(Request(server.GetAddress(), {}).TakeResponse().Body, "server");
+    EXPECT_EQ(Get("http://127.0.0.2:0/", {}), Outcome::NetworkError);
+    EXPECT_EQ(Request("http://broker.invalid/", {}).TakeResponse().Body, "proxy");
+}
+
 TEST(Http, ASilentServerHoldsUpNeitherATimedRequestNorACancelledOne)
 {
     std::latch asked(1);

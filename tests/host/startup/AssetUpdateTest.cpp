@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 class AssetUpdate : public StartupFixture
 {
 protected:
+    static constexpr const char* CannotWrite = "无法保存游戏文件，请检查存储空间后重试";
+
     /// The broker names `wanted`, with the id "new", and answers the download with `download`.
     static Tampering Offering(const std::vector<std::string>& wanted, const Answer& download)
     {
@@ -88,6 +90,40 @@ TEST_F(AssetUpdate, ADownloadThatBreaksTenTimesResumesFromItsByteEachSecond)
     ExpectUpToDate();
 }
 
+TEST_F(AssetUpdate, AnAnswerWithoutALengthCountsAsBrokenWhileItsJsonIsUnfinished)
+{
+    const std::string download = "\xEF\xBB\xBF"
+                                 R"([{"Note":"\"}]","Name":"gameData","Value":"bmV3"}])";
+    // The breaks fall inside the byte-order mark, behind the brackets of the note, and before the last bracket.
+    const std::map<std::size_t, std::size_t> breaks = {{0, 2}, {2, 15}, {17, download.size() - 18}};
+    const auto broker = [&, information = Breaking("/assetsInfo/", 1)](const std::string& target, Answer& answer) {
+        Offering({"gameData"}, {download})(target, answer);
+        information(target, answer);
+        answer.HasLength = false;
+        if (answer.BreakAfter)
+            answer.BreakAfter = answer.Body.size() - 2;
+        if (!target.starts_with("/assets/"))
+            return;
+        const std::size_t received = std::stoul(target.substr(target.rfind('=') + 1));
+        answer.Body.erase(0, received);
+        if (breaks.contains(received))
+            answer.BreakAfter = breaks.at(received);
+    };
+    EXPECT_EQ(Start(broker), "first logic, first template, new");
+    EXPECT_EQ(GetRequests("/assetsInfo/").size(), 2U);
+    EXPECT_EQ(GetRequests("/assets/").size(), 4U);
+}
+
+TEST_F(AssetUpdate, AVersionAmongTheAssetsIsStillWrittenLast)
+{
+    const Tampering broker =
+        Offering({"version", "a #b"}, {"[" + Value("version", "1.2.1") + "," + Value("a #b", "") + "]"});
+    create_directory(installation.Data / "a #b");
+    EXPECT_EQ(Start(broker), CannotWrite);
+    EXPECT_EQ(GetRequests().at(2).Target, "/assets/Android?info=version|a%20%23b&r=0");
+    EXPECT_FALSE(ReadData().contains("version"));
+}
+
 TEST_F(AssetUpdate, EachRequestHasElevenAttemptsOfItsOwn)
 {
     for (const std::string prefix : {"/assetsInfo/", "/assets/"})
@@ -121,6 +157,7 @@ TEST_F(AssetUpdate, AnUnsoundAnswerFailsTheUpdateAtOnceAndWritesNothing)
         {"information: above 256 MiB", Answering("/assetsInfo/", {R"({"Length":268435457,"Assets":[]})"})},
         {"download: status", Answering("/assets/", {.Status = 503})},
         {"download: other JSON", Answering("/assets/", {"{}"})},
+        {"download: no JSON, no length", Answering("/assets/", {.Body = "<html>[", .HasLength = false})},
         {"download: endless nesting", Answering("/assets/", {std::string(2'000'000, '[')})},
         {"no Base64", Offering({"gameData"}, {R"([{"Name":"gameData","Value":"*"}])"})},
         {"not asked for", Offering({"gameData"}, {"[" + Value("gameData", "") + "," + Value("other", "") + "]"})},
@@ -147,7 +184,7 @@ TEST_F(AssetUpdate, StoppedAtAnyOfItsWritesItIsCompletedByTheNextStart)
         remove_all(installation.Data);
         // No file can take the place of a folder.
         create_directories(installation.Data / file);
-        EXPECT_EQ(Start(), "无法保存游戏文件，请检查存储空间后重试");
+        EXPECT_EQ(Start(), CannotWrite);
         EXPECT_FALSE(ReadData().contains("version"));
 
         remove(installation.Data / file);

@@ -29,7 +29,7 @@ TEST_F(Startup, WithEqualVersionsItTakesTheGameInformationAndRewritesTheSidecars
     Files::Replace(installation.Data / "gameData.v", "old");
     const char* const info = R"({
         "GameServerIP": "10.1.2.3", "GameServerPort": 4000, "GameVersion": null, "TDAppId": "stats", "Unknown": [1],
-        "LogToServer": false, "IsMaintaining": false, "FreeAdCount": 3, "LogUsers": ["青云"],
+        "LogToServer": false, "IsMaintaining": false, "FreeAdCount": 3, "LogUsers": ["青云", null],
         "Ads": [{"Name": "GDT", "AppId": "app", "VideoId": "video", "Priority": 7}],
         "AssetConfig": {"Version": "1.2.0", "Assets": [{"Name": "gameData", "Id": "g"}, {"Name": "../out", "Id": "o"}]}
     })";

@@ -22,6 +22,12 @@ void Send(WebServer::Answer answer, httplib::Response& response)
         return;
     const std::size_t sent = std::min(size, answer.BreakAfter.value_or(size));
     const auto body = std::make_shared<std::string>(std::move(answer.Body));
+    if (!answer.HasLength)
+        return response.set_content_provider(ContentType, [body, sent](auto, httplib::DataSink& sink) {
+            sink.write(body->data(), sent);
+            sink.done();
+            return true;
+        });
     response.set_content_provider(size, ContentType, [body, sent](auto, auto, httplib::DataSink& sink) {
         return sink.write(body->data(), sent) && sent == body->size();
     });

@@ -24,6 +24,8 @@ public:
         int Status = 200;
         /// Drops the connection after this many bytes of the body, as a bad network would.
         std::optional<std::size_t> BreakAfter;
+        /// Without a length, only the closing of the connection ends the body.
+        bool HasLength = true;
     };
 
     /// Gets the path and the query exactly as they were sent. An exception is answered with status 400.
