@@ -8,12 +8,15 @@
 #include "engine/time/Timer.h"
 #include "host/Config.h"
 #include "host/Game.h"
+#include "host/hotfix/Hotfix.h"
 #include "host/network/NetworkWrapper.h"
 #include "host/services/LogManager.h"
 #include "host/services/OneThreadSynchronizationContext.h"
+#include "host/ui/Screens.h"
 #include "host/ui/UIManager.h"
 
 #include <mutex>
+#include <utility>
 
 namespace Vantrel::Client::NetworkManager
 {
@@ -23,21 +26,40 @@ namespace
 
 constexpr std::chrono::milliseconds HeartBeatInterval(10000);
 constexpr std::chrono::milliseconds ReloginInterval(10000);
+constexpr std::chrono::seconds AnswerTimeout(30);
+constexpr std::chrono::seconds AnswerCheckInterval(1);
 
 Sink requestSink;
+
+/// The wait behind the loading panel. Main thread only.
+struct Wait
+{
+    Engine::Clock::SteadyTime Deadline;
+    bool WasConnected = false;
+    bool HeardFromServer = false;
+} answerWait;
 
 /// A second caller waits for the first one's connection instead of replacing it.
 std::mutex connectMutex;
 
 Network::MessageHandler& GetMessageHandler()
 {
-    static const std::unique_ptr<Network::MessageHandler> messageHandler = [] {
-        auto handler = std::make_unique<ServerMessageHandler>();
+    static const std::shared_ptr<Network::MessageHandler> messageHandler = [] {
+        auto handler = Game::CreateInstace<Network::MessageHandler>("Vantrel.Client.ServerMessageHandler");
+        // A program may link the client core without its screens, and then the loader knows no types.
+        if (!handler)
+            handler = std::make_shared<ServerMessageHandler>();
         handler->AddGameEncryptors();
         handler->InitializeHandlers();
         return handler;
     }();
     return *messageHandler;
+}
+
+void ReportFailure()
+{
+    UIManager::HideLoadingUI();
+    PopupMessageManager::AddWarning("服务器连接失败，请检测网络设置");
 }
 
 void HeartBeat()
@@ -58,16 +80,33 @@ void Relogin()
 {
     if (NetworkWrapper::Connected || Connecting)
         return;
-    UIManager::ShowLoadingUI();
-    // The credentials belong to the main thread.
+    // The wait and the credentials belong to the main thread.
     OneThreadSynchronizationContext::Instance().Post([] {
+        AwaitAnswer();
         const Data::AuthenticateRequestModel request(Game::Username, Game::Password, Config::Platform);
         Engine::Pool::Run([request] { Reconnect(request); });
     });
 }
 
+void CheckWait();
+
 Engine::Timer heartbeatTimer(HeartBeat);
 Engine::Timer reloginTimer(Relogin);
+Engine::Timer answerTimer([] { OneThreadSynchronizationContext::Instance().Post(CheckWait); });
+
+void CheckWait()
+{
+    if (!Game::ShowLoadingUI)
+        return answerTimer.Stop();
+    const bool isConnected = NetworkWrapper::Connected;
+    const bool isLost = std::exchange(answerWait.WasConnected, isConnected) && !isConnected;
+    if (!isLost && Engine::Clock::Steady() < answerWait.Deadline)
+        return;
+    // Or the next try would go into the same dead connection.
+    if (!isLost && !answerWait.HeardFromServer)
+        NetworkWrapper::Disconnect();
+    ReportFailure();
+}
 
 void Connect()
 {
@@ -82,8 +121,7 @@ void Connect()
         if (Engine::Pool::GetShutdownToken().stop_requested())
             return;
         LogManager::Log(error);
-        UIManager::HideLoadingUI();
-        PopupMessageManager::AddWarning("服务器连接失败，请检测网络设置");
+        ReportFailure();
     }
 }
 
@@ -113,9 +151,20 @@ void Send(const Data::DataModel& dataModel) noexcept
     }
 }
 
+void AwaitAnswer()
+{
+    // Relogins that follow each other unanswered share one deadline.
+    if (Game::ShowLoadingUI)
+        return;
+    UIManager::ShowLoadingUI();
+    answerWait = {.Deadline = Engine::Clock::Steady() + AnswerTimeout};
+    answerTimer.Start(AnswerCheckInterval);
+}
+
 void Receive(std::vector<std::uint8_t> message)
 {
     OneThreadSynchronizationContext::Instance().Post([message = std::move(message)] {
+        answerWait.HeardFromServer = true;
         try
         {
             GetMessageHandler().HandleMessage(message, Global::Player);

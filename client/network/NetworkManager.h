@@ -19,6 +19,10 @@ void InitializeSocket();
 /// Sends a request, or drops it while the connection is down. A failure is logged.
 void Send(const Data::DataModel& dataModel) noexcept;
 
+/// Raises the loading flag for a request whose answer clears it. When the connection is lost first, or half a minute
+/// passes, the flag is cleared and the player is warned. Main thread only.
+void AwaitAnswer();
+
 /// Has the main thread apply one unscrambled server message to `Global::Player`. A failure is logged.
 void Receive(std::vector<std::uint8_t> message);
 

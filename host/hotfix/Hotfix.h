@@ -9,8 +9,8 @@ namespace Vantrel
 {
 
 /// Loads the client logic and reaches into it by name. With `Config::IsInterpreted` on, methods are found by name and
-/// parameter count and objects are handed out behind adaptors; with it off, the objects themselves are. Main thread
-/// only.
+/// parameter count and objects are handed out behind adaptors; with it off, the objects themselves are. The main thread
+/// loads; after that any thread may create and invoke.
 class Hotfix
 {
 public:

@@ -20,10 +20,9 @@ constexpr char LoginPassword[] = "LoginPanel/PanelPassowrd/InputFieldPassword";
 constexpr char NewUserName[] = "RegisterPanel/PanelUserName/InputFieldUserName";
 constexpr char NewPassword[] = "RegisterPanel/PanelPassowrd/InputFieldPassword";
 
-/// The loading panel stays until the answer arrives or the connection fails.
 void ConnectAndSend(auto request)
 {
-    UIManager::ShowLoadingUI();
+    NetworkManager::AwaitAnswer();
     Engine::Pool::Run([request = std::move(request)] {
         NetworkManager::InitializeSocket();
         NetworkManager::Send(request);

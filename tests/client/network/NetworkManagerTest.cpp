@@ -202,6 +202,71 @@ TEST_F(Connection, AReloginWithoutCredentialsClearsItsLoadingFlag)
     EXPECT_THAT(ReadAll(), testing::IsEmpty());
 }
 
+TEST_F(Connection, ASilentServerIsGivenUpAfterHalfAMinute)
+{
+    NetworkManager::AwaitAnswer();
+    Connect();
+    NetworkManager::Send(Credentials);
+
+    clock.Advance(29s);
+    EXPECT_TRUE(Game::ShowLoadingUI);
+    clock.Advance(1s);
+    EXPECT_FALSE(Game::ShowLoadingUI);
+    EXPECT_FALSE(NetworkWrapper::Connected) << "so that the next try connects anew";
+    clock.Advance(60s);
+    PopupMessageManager::ProcessMessages();
+    EXPECT_THAT(popups, ElementsAre("服务器连接失败，请检测网络设置"));
+}
+
+TEST_F(Connection, AServerThatClosesEndsTheWaitAsSoonAsASendFails)
+{
+    NetworkManager::AwaitAnswer();
+    Connect();
+    clock.Advance(1s);
+    server.GoDown();
+    ASSERT_TRUE(Testing::Eventually([] {
+        NetworkManager::Send(Credentials);
+        return !NetworkWrapper::Connected;
+    }));
+
+    clock.Advance(1s);
+    EXPECT_FALSE(Game::ShowLoadingUI);
+    EXPECT_TRUE(RunFramesUntil([&] { return !popups.empty(); }));
+}
+
+TEST_F(Connection, AnAnsweredWaitIsOverAndAnUnansweredOneKeepsALiveConnection)
+{
+    NetworkManager::AwaitAnswer();
+    LogIn();
+    clock.Advance(1s);
+    Game::ShowLoadingUI = true;
+    clock.Advance(60s);
+    EXPECT_TRUE(Game::ShowLoadingUI.exchange(false)) << "this flag is somebody else's";
+
+    NetworkManager::AwaitAnswer();
+    ExpectTickToApply(120);
+    clock.Advance(30s);
+    EXPECT_FALSE(Game::ShowLoadingUI);
+    EXPECT_TRUE(NetworkWrapper::Connected);
+}
+
+TEST_F(Connection, AnUnansweredReloginIsGivenUpAndTriedAgain)
+{
+    LogIn();
+    NetworkWrapper::Disconnect();
+    PassTenSeconds();
+    server.Accept();
+    EXPECT_TRUE(Game::ShowLoadingUI);
+
+    ASSERT_TRUE(RunFramesUntil([&] {
+        clock.Advance(1s);
+        return !Game::ShowLoadingUI;
+    }));
+    PassTenSeconds();
+    server.Accept();
+    AcceptLogin("乙");
+}
+
 TEST_F(Connection, NoReloginComesDuringAConnectOrAfterALogout)
 {
     LogIn();

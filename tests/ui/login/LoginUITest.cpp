@@ -61,6 +61,15 @@ TEST_F(LoginUITest, TheLoadingPanelStaysUntilTheAnswer)
     EXPECT_FALSE(Shows("Main"));
 }
 
+TEST_F(LoginUITest, TheLoadingPanelDoesNotOutstayAServerThatNeverAnswers)
+{
+    ServerRuns = false;
+    Click("ButtonLogin");
+    Frame(std::chrono::seconds(30));
+    EXPECT_FALSE(Shows("LoadingPanel"));
+    EXPECT_THAT(TakePopups(), ElementsAre("服务器连接失败，请检测网络设置"));
+}
+
 TEST_F(LoginUITest, AResetTellsTheNewPasswordAndReturnsToTheLogin)
 {
     ServerRuns = false;
