@@ -25,6 +25,16 @@ void HandleSignals()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+/// The first request to stop ends the game as closing its window does; a second one ends it on the spot.
+void QuitOnStopSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = [](int) { Engine::Quit(); };
+    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
+    for (const int signal : {SIGINT, SIGTERM})
+        sigaction(signal, &action, nullptr);
+}
+
 void Play(const Program& program)
 {
     if (!Engine::Application::HasDisplay())
@@ -35,6 +45,7 @@ void Play(const Program& program)
     Game::OnCreated();
 
     Engine::Application application("Vantrel", Config::Canvas);
+    QuitOnStopSignals();
     const struct Shutdown
     {
         ~Shutdown() { Game::OnDestroyed(); }

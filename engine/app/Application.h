@@ -34,7 +34,7 @@ private:
     std::unique_ptr<State> state;
 };
 
-/// Ends `Application::Run` after the current frame.
+/// Ends `Application::Run` after the current frame. Any thread may call it, and so may a signal handler.
 void Quit();
 bool IsQuitting();
 
