@@ -127,7 +127,7 @@ void Drive::AwaitGone(const std::string& path)
 
 int Drive::Quit()
 {
-    Try("quit");
+    Process.WriteLine("quit");
     return Process.AwaitExit();
 }
 

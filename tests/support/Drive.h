@@ -48,7 +48,7 @@ public:
 
     void AwaitGone(const std::string& path);
 
-    /// Sends "quit", and returns the exit status.
+    /// Closes the window unless the game has ended, and returns the exit status.
     int Quit();
 
     Testing::Process Process;

@@ -1,6 +1,5 @@
 #include "tools/drive/Console.h"
 
-#include "engine/app/Application.h"
 #include "tools/drive/Pilot.h"
 
 #include <nlohmann/json.hpp>
@@ -70,7 +69,7 @@ void Console::Step()
         if (const std::optional<std::string> line = ReadLine())
             Run(*line);
         else if (inputEnded)
-            Engine::Quit();
+            CloseWindow();
     }
     catch (const std::exception& error)
     {
@@ -121,7 +120,7 @@ void Console::Run(const std::string& line)
     else if (is("shot", 1))
         Shot(words[1]);
     else if (is("quit", 0))
-        Engine::Quit();
+        CloseWindow();
     else
         throw std::invalid_argument(
             "The commands are: nodes, click PATH [N], type PATH TEXT [N], wait MS, shot FILE, quit");

@@ -164,6 +164,11 @@ void TakeWindow()
     QCoreApplication::processEvents();
 }
 
+void CloseWindow()
+{
+    Stage::Get().GetWindow().close();
+}
+
 std::vector<NodeInfo> GetNodes()
 {
     std::vector<Found> nodes;

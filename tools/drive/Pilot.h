@@ -22,6 +22,9 @@ struct NodeInfo
 /// Gives the window the canvas's own size and the keyboard.
 void TakeWindow();
 
+/// Closes the window as its close button does.
+void CloseWindow();
+
 /// Every active node in drawing order, scrolled out of view or not.
 std::vector<NodeInfo> GetNodes();
 
