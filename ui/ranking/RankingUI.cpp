@@ -1,5 +1,6 @@
 #include "ui/ranking/RankingUI.h"
 
+#include "client/network/NetworkManager.h"
 #include "host/Config.h"
 #include "ui/ranking/RankingItemUI.h"
 
@@ -55,7 +56,7 @@ void RankingUI::UpdateCore()
 
 void RankingUI::Ask(RankType type)
 {
-    UIManager::ShowLoadingUI();
+    NetworkManager::AwaitAnswer();
     rankType = type;
     SendCommonRequest(RequestType::Ranking, static_cast<int>(type));
 }
