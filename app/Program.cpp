@@ -25,14 +25,14 @@ void HandleSignals()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-/// The first request to stop ends the game as closing its window does; a second one ends it on the spot.
+/// Both end the game as closing its window does. A second Ctrl-C ends it on the spot.
 void QuitOnStopSignals()
 {
-    struct sigaction action = {};
-    action.sa_handler = [](int) { Engine::Quit(); };
-    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
-    for (const int signal : {SIGINT, SIGTERM})
-        sigaction(signal, &action, nullptr);
+    std::signal(SIGTERM, [](int) { Engine::Quit(); });
+    std::signal(SIGINT, [](int) {
+        Engine::Quit();
+        std::signal(SIGINT, SIG_DFL);
+    });
 }
 
 void Play(const Program& program)
