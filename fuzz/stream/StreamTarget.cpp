@@ -67,6 +67,9 @@ public:
     {
         Testing::LoadSampleGameData();
         lateGame = *DevServer::MakeLateGamePlayer(Utility::GetTimestamp());
+        // No handler reads these texts, and they are most of what a copy costs.
+        for (BaseFeature* feature : lateGame.GetFeatures())
+            feature->SingleBuffString = feature->LocationsBuffString = {};
         chain.AddGameEncryptors();
         Game::UpdateVersion = false;
         Dialogs::ShowPopup = [](const auto&...) {};
@@ -77,12 +80,15 @@ public:
     {
         const std::string record = ToJson(lateGame);
         std::vector<Input> seeds;
-        for (const std::vector<Bytes>& answers : TourTheServer(clock))
+        for (int visit = 0; const std::vector<Bytes>& answers : TourTheServer(clock))
         {
             Input plain;
             for (const Bytes& answer : answers)
                 plain.push_back(MakePiece(Body, answer));
             seeds.push_back(plain);
+            // A change to these two forms seldom reaches a handler, so a few are enough.
+            if (visit++ % 10 != 0)
+                continue;
             seeds.push_back({MakePiece(WireBytes, chain.Encrypt(answers.front()))});
             plain.insert(plain.begin(), {LoginRecord, record});
             seeds.push_back(plain);

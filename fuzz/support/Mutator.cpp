@@ -50,6 +50,22 @@ std::size_t FindEnd(std::string_view json, std::size_t start)
     return json.size();
 }
 
+/// With its quotes and the colon.
+std::string GetKeyBefore(std::string_view json, std::size_t colon)
+{
+    const std::size_t start = std::min(colon, json.rfind('"', colon - 2));
+    return std::string(json.substr(start, colon + 1 - start));
+}
+
+void ReplaceEverywhere(std::string& json, const std::string& key, const std::string& value)
+{
+    for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at))
+    {
+        at += key.size();
+        json.replace(at, FindEnd(json, at) - at, value);
+    }
+}
+
 }
 
 void Mutator::Mutate(Input& input)
@@ -87,7 +103,10 @@ void Mutator::Cross(Input& input, const Input& other)
 
 std::int64_t Mutator::MakeInteger()
 {
-    return Below(2) == 0 ? Pick(Edges) : static_cast<std::int64_t>(Below(Below(4) == 0 ? 1100 : 13));
+    // These two overflow whatever is done with them.
+    if (Below(3) == 0)
+        return Below(3) == 0 ? INT32_MIN : INT32_MAX;
+    return Below(3) == 0 ? Pick(Edges) : static_cast<std::int64_t>(Below(Below(4) == 0 ? 1100 : 13));
 }
 
 std::string Mutator::MakeJsonNumber()
@@ -129,6 +148,8 @@ void Mutator::ChangeJson(std::string& json)
     else if (json[mark] != ':' && Below(3) == 0)
         for (std::size_t copies = Below(4) == 0 ? 20 : 1; copies > 0; --copies)
             json.insert(start, value + ',');
+    else if (isNumber && json[mark] == ':' && Below(3) == 0)
+        ReplaceEverywhere(json, GetKeyBefore(json, mark), MakeJsonNumber());
     else if (isNumber)
         json.replace(start, size, MakeJsonNumber());
     else if (value.starts_with('"'))
