@@ -6,6 +6,7 @@
 
 #include "host/Config.h"
 #include "host/ui/AppSetting.h"
+#include "tests/support/FromServer.h"
 #include "tests/support/LocalGame.h"
 
 #include <unistd.h>
@@ -77,6 +78,16 @@ Engine::Node Instantiate(const Instances& instances)
     return owners.front().second;
 }
 
+/// The development server knows only a few rivals.
+Data::RankingResponseModel MakeFullRanking()
+{
+    Data::RankingResponseModel ranking;
+    for (int rank = 1; rank <= 100; ++rank)
+        ranking.RankingRecords.push_back({.Id = rank, .Name = fmt::format("青玄子{}", rank), .Level = 901 - rank,
+            .Age = 7'000'000LL * rank, .ChengHaoCount = 9, .ChengHaoId = rank % 8, .XianYuan = 7000 - rank, .LunHui = "[1,2]", .ZhongZuId = rank % 8 + 1});
+    return ranking;
+}
+
 void Close(LocalGame& game)
 {
     game.Click("ButtonReturn");
@@ -88,6 +99,8 @@ void Close(LocalGame& game)
 void MeasureOpening(LocalGame& game, const std::string& page)
 {
     const auto draw = [&] {
+        // The second frame takes down a loading panel that the first has done with.
+        game.Frame(0ms);
         game.Frame(0ms);
         Pilot::Draw();
     };
@@ -96,10 +109,14 @@ void MeasureOpening(LocalGame& game, const std::string& page)
     for (int run = 0; run < Runs; ++run)
     {
         Pilot::Draw();
-        const double start = TimeOf([&] { UIManager::ShowIUI(page); });
-        game.Serve();
+        double start = TimeOf([&] { UIManager::ShowIUI(page); });
+        if (page.ends_with(".RankingUI"))
+            start += TimeOf([ranking = MakeFullRanking()] { Testing::Deliver(ranking); });
+        else
+            game.Serve();
         opening = std::min(opening, start + TimeOf(draw));
         const Instances instances = ListInstances(page);
+        game.Settle();
         Close(game);
 
         Pilot::Draw();
