@@ -118,11 +118,12 @@ def measure_program(data_folder):
 
 def measure_screens():
     lines = [line.split() for line in output_of("vantrel-bench-screens").splitlines()]
-    openings = {words[1]: (float(words[2]), float(words[3])) for words in lines if words[0] == "open"}
-    by_ratio = sorted(openings, key=lambda screen: openings[screen][0] / openings[screen][1])
-    yield against("opening the ranking of 100 rows", *openings["RankingUI"], "ms", 1.5)
-    for label, screen in (("median", by_ratio[len(by_ratio) // 2]), ("worst", by_ratio[-1])):
-        yield against(f"opening a screen, {label} of {len(by_ratio)} ({screen})", *openings[screen], "ms", 1.5)
+    # The second floor tells the screen's own work from the cost of shaping and drawing its text.
+    for floor, column in (("empty templates", 3), ("templates with its texts", 4)):
+        openings = {words[1]: (float(words[2]), float(words[column])) for words in lines if words[0] == "open"}
+        by_ratio = sorted(openings, key=lambda screen: openings[screen][0] / openings[screen][1])
+        for label, screen in (("100 rows", "RankingUI"), ("median", by_ratio[len(by_ratio) // 2]), ("worst", by_ratio[-1])):
+            yield against(f"opening {screen} ({label}) against {floor}", *openings[screen], "ms", 1.5)
     yield alone("growth over 1,000 openings and a day", int(lines[-1][1]) / 1e6, "MB", 2)
 
 

@@ -1,7 +1,7 @@
 // Measures the screens inside one process, on a clock that it moves itself. Each line of its output is a measure's name
 // and its figures:
 //
-//     open SCREEN MILLISECONDS MILLISECONDS_OF_ITS_TEMPLATES_ALONE
+//     open SCREEN MILLISECONDS OF_ITS_TEMPLATES_ALONE OF_ITS_TEMPLATES_SHOWING_THE_SAME_TEXTS
 //     growth BYTES
 
 #include "host/Config.h"
@@ -25,8 +25,14 @@ using Testing::LocalGame;
 
 constexpr int Runs = 9;
 
-/// The page and its rows in the order of the scene: each one's path and the type whose template it is.
-using Instances = std::vector<std::pair<std::string, std::string>>;
+/// A page, or one of its rows.
+struct Instance
+{
+    std::string Path;
+    std::string TypeName;
+    /// What its labels show, by their paths below it.
+    std::vector<std::pair<std::string, std::string>> Texts;
+};
 
 /// The processor time of the main thread, which other programs disturb less than the wall clock.
 double TimeOf(const std::function<void()>& step)
@@ -41,41 +47,58 @@ double TimeOf(const std::function<void()>& step)
     return now() - start;
 }
 
-Instances ListInstances(const std::string& page)
+/// Which of the first `count` instances a node belongs to: the last one whose path its own goes on from.
+std::size_t FindOwner(const std::vector<Instance>& instances, std::size_t count, const std::string& path)
+{
+    while (!path.starts_with(instances[count - 1].Path + '/'))
+        --count;
+    return count - 1;
+}
+
+/// The open page and its rows, in the order of the scene.
+std::vector<Instance> ListInstances(const std::string& page)
 {
     std::map<std::string, std::string> types;
     for (const auto& [typeName, path] : Game::AppSetting.TemplatesPath)
         types[Split(path, "/").back()] = typeName;
     const std::string root = Split(Game::AppSetting.TemplatesPath.at(page), "/").back();
 
-    Instances instances{{root, page}};
+    std::vector<Instance> instances{{root, page}};
     for (const Pilot::NodeInfo& node : Pilot::GetNodes())
     {
+        if (!node.Path.starts_with(root + '/'))
+            continue;
         const std::string name = Split(node.Path, "/").back();
-        if (node.Path.starts_with(root + '/') && node.Path.ends_with("/Content/" + name) && types.contains(name))
-            instances.emplace_back(node.Path, types[name]);
+        if (node.Path.ends_with("/Content/" + name) && types.contains(name))
+            instances.push_back({node.Path, types[name]});
+        else if (node.Control == Engine::Text::Kind)
+        {
+            Instance& owner = instances[FindOwner(instances, instances.size(), node.Path)];
+            owner.Texts.emplace_back(node.Path.substr(owner.Path.size() + 1), node.Text);
+        }
     }
     return instances;
 }
 
 /// Puts the same templates in the same places, with no screen class behind them.
-Engine::Node Instantiate(const Instances& instances)
+Engine::Node Instantiate(const std::vector<Instance>& instances, bool withTexts)
 {
-    // From the page down to the row that was made last.
-    std::vector<std::pair<std::string, Engine::Node>> owners;
-    for (const auto& [path, typeName] : instances)
+    std::vector<Engine::Node> nodes;
+    for (const auto& [path, typeName, texts] : instances)
     {
-        while (!owners.empty() && !path.starts_with(owners.back().first + '/'))
-            owners.pop_back();
-        const Engine::Node node = UIManager::LoadTemplateControl(typeName);
-        if (owners.empty())
-            node.SetParent(Engine::Canvas::Named(Config::Canvas));
-        else
-            node.SetParent(
-                owners.back().second.Find(path.substr(0, path.rfind('/')).substr(owners.back().first.size() + 1)));
-        owners.emplace_back(path, node);
+        Engine::Node parent = Engine::Canvas::Named(Config::Canvas);
+        if (!nodes.empty())
+        {
+            const std::size_t owner = FindOwner(instances, nodes.size(), path);
+            parent = nodes[owner].Find(path.substr(0, path.rfind('/')).substr(instances[owner].Path.size() + 1));
+        }
+        const Engine::Node& node = nodes.emplace_back(UIManager::LoadTemplateControl(typeName));
+        node.SetParent(parent);
+        for (const auto& [labelPath, text] : texts)
+            if (withTexts)
+                node.Find(labelPath).As<Engine::Text>().SetText(text);
     }
-    return owners.front().second;
+    return nodes.front();
 }
 
 /// The development server knows only a few rivals.
@@ -83,8 +106,15 @@ Data::RankingResponseModel MakeFullRanking()
 {
     Data::RankingResponseModel ranking;
     for (int rank = 1; rank <= 100; ++rank)
-        ranking.RankingRecords.push_back({.Id = rank, .Name = fmt::format("青玄子{}", rank), .Level = 901 - rank,
-            .Age = 7'000'000LL * rank, .ChengHaoCount = 9, .ChengHaoId = rank % 8, .XianYuan = 7000 - rank, .LunHui = "[1,2]", .ZhongZuId = rank % 8 + 1});
+        ranking.RankingRecords.push_back({.Id = rank,
+                                          .Name = fmt::format("青玄子{}", rank),
+                                          .Level = 901 - rank,
+                                          .Age = 7'000'000LL * rank,
+                                          .ChengHaoCount = 9,
+                                          .ChengHaoId = rank % 8,
+                                          .XianYuan = 7000 - rank,
+                                          .LunHui = "[1,2]",
+                                          .ZhongZuId = rank % 8 + 1});
     return ranking;
 }
 
@@ -105,7 +135,7 @@ void MeasureOpening(LocalGame& game, const std::string& page)
         Pilot::Draw();
     };
     double opening = INFINITY;
-    double templates = INFINITY;
+    std::array<double, 2> floors{INFINITY, INFINITY};
     for (int run = 0; run < Runs; ++run)
     {
         Pilot::Draw();
@@ -115,17 +145,21 @@ void MeasureOpening(LocalGame& game, const std::string& page)
         else
             game.Serve();
         opening = std::min(opening, start + TimeOf(draw));
-        const Instances instances = ListInstances(page);
+        const std::vector<Instance> instances = ListInstances(page);
         game.Settle();
         Close(game);
 
-        Pilot::Draw();
-        Engine::Node bare;
-        templates = std::min(templates, TimeOf([&] { bare = Instantiate(instances); }) + TimeOf(draw));
-        bare.Destroy();
-        game.Settle();
+        for (const bool withTexts : {false, true})
+        {
+            Pilot::Draw();
+            Engine::Node bare;
+            const double building = TimeOf([&] { bare = Instantiate(instances, withTexts); });
+            floors[withTexts] = std::min(floors[withTexts], building + TimeOf(draw));
+            bare.Destroy();
+            game.Settle();
+        }
     }
-    fmt::print("open {} {:.2f} {:.2f}\n", Split(page, ".").back(), opening, templates);
+    fmt::print("open {} {:.2f} {:.2f} {:.2f}\n", Split(page, ".").back(), opening, floors[0], floors[1]);
 }
 
 std::int64_t GetResidentBytes()
