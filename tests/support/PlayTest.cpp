@@ -34,6 +34,7 @@ void PlayTest::TearDown()
     if (game)
     {
         EXPECT_EQ(game->Quit(), 0);
+        EXPECT_THAT(game->Process.GetErrors(), testing::Not(testing::HasSubstr(".qml"))) << "a QML warning";
     }
     servers->broker.reset();
     EXPECT_THAT(servers->failures, testing::IsEmpty());

@@ -17,7 +17,7 @@ namespace Vantrel::Testing
 {
 
 /// The packaged game in a process of its own, worked through `vantrel-drive`, against the development broker and game
-/// server on loopback. A test fails when the game logs a failure or does not quit cleanly.
+/// server on loopback. A test fails when the game logs a failure or a QML warning, or does not quit cleanly.
 class PlayTest : public testing::Test
 {
 protected:

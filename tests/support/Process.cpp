@@ -4,17 +4,20 @@
 
 #include <poll.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace Vantrel::Testing
 {
 
-Process::Process(std::vector<std::string> command)
+Process::Process(std::vector<std::string> command) : errorFile(memfd_create("errors", MFD_CLOEXEC))
 {
     // A socket and not a pipe, so that writing to a process that has ended raises no signal.
     std::array<int, 2> ends{};
@@ -29,6 +32,7 @@ Process::Process(std::vector<std::string> command)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errorFile, STDERR_FILENO);
     const int error = posix_spawn(&id, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
@@ -43,7 +47,14 @@ Process::~Process()
         Signal(SIGKILL);
         waitpid(id, nullptr, 0);
     }
+    std::fputs(GetErrors().c_str(), stderr);
+    close(errorFile);
     close(socket);
+}
+
+std::string Process::GetErrors() const
+{
+    return (std::ostringstream() << std::ifstream("/proc/self/fd/" + std::to_string(errorFile)).rdbuf()).str();
 }
 
 void Process::WriteLine(const std::string& line) const

@@ -24,6 +24,9 @@ public:
     /// Nothing when the process has closed its output. Throws when it stays silent for a minute.
     std::optional<std::string> ReadLine();
 
+    /// What it has written to standard error so far. All of it goes to the test's own at the end.
+    std::string GetErrors() const;
+
     void Signal(int signal) const;
 
     /// Waits for the end: the exit status, or minus the signal that ended it. Throws when that takes half a minute.
@@ -32,6 +35,7 @@ public:
 private:
     int id = 0;
     int socket = -1;
+    int errorFile = -1;
     std::string output;
     std::optional<int> status;
 };

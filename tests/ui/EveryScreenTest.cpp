@@ -59,6 +59,8 @@ protected:
             seenNames.insert(Split(node.Path, "/").back());
             EXPECT_THAT(node.Text, testing::Not(testing::ContainsRegex("\\{[0-9]\\}"))) << node.Path;
         }
+        // A layout that does not settle warns only when it is drawn.
+        Pilot::Draw();
         Shot(name);
         EXPECT_THAT(TakeLog(), IsEmpty());
     }
