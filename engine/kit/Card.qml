@@ -12,6 +12,8 @@ Rectangle {
     property int padding: 14
 
     Layout.fillWidth: true
+    // A row has its width before it has a list, so that its text is wrapped once.
+    implicitWidth: Theme.canvasWidth - 2 * Theme.margin
     implicitHeight: box.implicitHeight + 2 * padding
     color: Theme.card
     border.color: Theme.cardBorder
