@@ -1,3 +1,5 @@
+import Vantrel.Kit
+
 // The insight points "TextDunWu", a number selector and the button that spends them, on one line.
 HBox {
     objectName: "PanelGanWu"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vantrel.Kit
 
 // The row of something that is raised level by level: "TextName" and "TextCount", the description `noteName`, the bonus
 // "TextBuff" over the row's further buttons, and the cost "TextCost" over "ButtonAction".
