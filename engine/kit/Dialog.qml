@@ -7,6 +7,8 @@ Layer {
 
     default property alias content: body.content
     property alias title: titleLabel.text
+    // Empty when the title is the dialog's own "TextName".
+    property alias headerName: header.objectName
     property alias buttons: buttonBox.data
 
     MouseArea {
@@ -29,13 +31,14 @@ Layer {
         overlay: Blocker { z: -1 }
 
         VBox {
+            id: header
             objectName: "Header"
             spacing: Theme.wideGap
 
             Title { id: titleLabel; objectName: "TextName"; font.pixelSize: 24 }
             Divider {}
         }
-        ScrollView { id: body; objectName: "Body"; Layout.preferredHeight: Math.min(contentHeight, dialog.height - 280) }
+        ScrollView { id: body; objectName: ""; Layout.preferredHeight: Math.min(contentHeight, dialog.height - 280) }
         HBox { id: buttonBox; spacing: Theme.wideGap }
     }
 }

@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
 
-// Takes the room that is left and scrolls what stands under "Viewport/Content".
+// Takes the room that is left and scrolls what stands under "Viewport/Content". Without a name it adds nothing to
+// the paths of what it scrolls.
 Item {
+    id: view
+
     readonly property string control: "ScrollView"
     default property alias content: rows.data
     property alias spacing: rows.spacing
@@ -21,14 +24,14 @@ Item {
 
     Flickable {
         id: viewport
-        objectName: "Viewport"
+        objectName: view.objectName ? "Viewport" : ""
         anchors.fill: parent
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         contentHeight: rows.implicitHeight
         flickableDirection: Flickable.VerticalFlick
 
-        VBox { id: rows; objectName: "Content"; width: viewport.width; spacing: 10 }
+        VBox { id: rows; objectName: view.objectName ? "Content" : ""; width: viewport.width; spacing: 10 }
     }
     Rectangle {
         x: parent.width + 5

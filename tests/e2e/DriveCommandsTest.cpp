@@ -24,11 +24,11 @@ TEST(DriveCommands, EachLineGetsOneLineOfJsonAlsoWhenTheyComeAllAtOnce)
     // A command, and how its error begins.
     const std::pair<std::string, const char*> errors[] = {
         {"click ButtonRow 19", ""},
-        {"click Login/Body/Viewport/Content/ButtonRow", ""},
+        {"click Login/ButtonRow", ""},
         {"click ButtonRow/Text 2", ""},
         {"click TextLogic", ""},
         {R"(type InputField "to be replaced")", ""},
-        {R"(  type "Content/InputField"  "青云 \"<b>\"" 0)", ""},
+        {R"(  type "Login/InputField"  "青云 \"<b>\"" 0)", ""},
         {"wait 200", ""},
         {"shot \"" + picture + '"', ""},
         {"click ButtonInactive", "No node ButtonInactive"},
@@ -59,9 +59,9 @@ TEST(DriveCommands, EachLineGetsOneLineOfJsonAlsoWhenTheyComeAllAtOnce)
     game.Process.WriteLine("nodes");
     const std::string nodes = game.Process.ReadLine().value();
     EXPECT_THAT(nodes, StartsWith(R"({"ok":true,"nodes":[{"path":"Login"},{"path":"Login/ButtonMask"},)"));
-    EXPECT_THAT(nodes, HasSubstr(R"({"path":"Login/Body/Viewport/Content/TextPressed","text":"19 0 2 "},)"
-                                 R"({"path":"Login/Body/Viewport/Content/InputField","text":"青云 \"<b>\""},)"
-                                 R"({"path":"Login/Body/Viewport/Content/ButtonDisabled"},)"));
+    EXPECT_THAT(nodes, HasSubstr(R"({"path":"Login/TextPressed","text":"19 0 2 "},)"
+                                 R"({"path":"Login/InputField","text":"青云 \"<b>\""},)"
+                                 R"({"path":"Login/ButtonDisabled"},)"));
 
     game.Process.WriteLine("quit");
     EXPECT_EQ(game.Process.ReadLine(), R"({"ok":true})");

@@ -36,8 +36,8 @@ TEST_F(PlayTest, ANewPlayerRegistersPractisesAndFindsTheProgressKept)
     game.Await("ContentItem/TextCount", "0/10");
     game.Click("ButtonAction");
     game.Await("ContentItem/TextCount", "1/10");
-    game.Click("PracticeFeature/Header/ButtonReturn");
-    game.Click("Practice/Header/ButtonReturn");
+    game.Click("PracticeFeature/ButtonReturn");
+    game.Click("Practice/ButtonReturn");
 
     game.Click("ButtonRanking");
     game.Await("RankingItem/TextName", "小道童");

@@ -33,7 +33,7 @@ TEST_F(PlayTest, AskingTheDaoGivesSoundsAndRoamingGivesPotential)
     game.Await("TextDaoYin", "12860");
     game.Click("ButtonWenDao");
     game.AwaitChange("TextDaoYin", "12860");
-    game.Await("ButtonWenDao/TextCount", "(1/");
+    game.Await("DaoYin/TextCount", "(1/");
 
     game.Click("ButtonChuangDang");
     game.AwaitChange("TextQianNeng", "24681300");

@@ -2,7 +2,6 @@
 
 #include "host/Game.h"
 #include "ui/practice/FeatureItemUI.h"
-#include "ui/widgets/GanWuUI.h"
 #include "ui/widgets/TabToggleUI.h"
 
 namespace Vantrel::Client::UI
@@ -27,8 +26,8 @@ void FeatureUI::StartCore()
     SetText("PanelItemTitle/TextName", Constant::GetFeatureSubName(kind.Type));
     SetText("PanelItemTitle/TextCount", Constant::GetFeatureSubLevel(kind.Type));
 
-    AttachUIToChild<GanWuUI>("PanelGanWu");
-    RedrawOn(Messages::GetMessageType(kind.Type), Messages::EXPCHANGED);
+    GanWuUI::StartCore();
+    RedrawOn(Messages::GetMessageType(kind.Type));
 
     AddTabs();
     WireHideSwitch();
@@ -37,6 +36,7 @@ void FeatureUI::StartCore()
 
 void FeatureUI::UpdateCore()
 {
+    GanWuUI::UpdateCore();
     const auto& buffs = Helper::GetBaseFeature(*player, kind.Type).LocationsBuffString;
     SetText("PanelBuff/TextBuff", buffs.contains(locationId) ? buffs.at(locationId) : Constant::NoBuffDescription);
     SetText("PanelExp/TextExp", Global::GetExpDisplayString(player->Exp.CurrentExp, Colors::Green));

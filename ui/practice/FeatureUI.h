@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/practice/FeatureKind.h"
+#include "ui/widgets/GanWuUI.h"
 
 namespace Vantrel::Client::UI
 {
@@ -9,7 +10,7 @@ class TabToggleUI;
 
 /// The screen of one practice feature: a tab for each location reached, that location's steps and bonus, and insight
 /// (GanWu), which spends insight points.
-class FeatureUI : public ReturnableUI
+class FeatureUI : public GanWuUI
 {
 public:
     explicit FeatureUI(const FeatureKind& kind) : kind(kind) {}

@@ -2,8 +2,6 @@ import Vantrel.Kit
 
 // The insight points "TextDunWu", a number selector and the button that spends them, on one line.
 HBox {
-    objectName: "PanelGanWu"
-
     Caption { text: "顿悟点" }
     Label { objectName: "TextDunWu" }
     NumberSelector {}

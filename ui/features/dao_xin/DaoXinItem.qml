@@ -10,8 +10,6 @@ LockableCard {
         Note { objectName: "TextCount"; horizontalAlignment: Text.AlignRight }
     }
     HBox {
-        objectName: "PanelTwoTextAndButton"
-
         VBox {
             Layout.preferredWidth: 1
 
@@ -22,7 +20,11 @@ LockableCard {
                 Label { objectName: "TextRongHeCount"; font.pixelSize: Theme.smallSize }
             }
         }
-        Action { objectName: "ButtonAction"; text: "悟道" }
+        Row {
+            objectName: "PanelTwoTextAndButton"
+
+            Action { objectName: "ButtonAction"; text: "悟道" }
+        }
         Action { objectName: "ButtonRongHe"; text: "融合天道" }
         Action { objectName: "ButtonAutoRongHe"; text: "自动融合" }
     }

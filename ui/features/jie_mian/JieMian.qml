@@ -21,12 +21,17 @@ Page {
             Button { objectName: "ButtonDaoZhong"; text: "感悟" }
         }
         Line {
-            objectName: "PanelDaDao"
+            spacing: 0
             caption: "破界所需大道"
             valueName: "TextDaDao"
 
-            Button { objectName: "ButtonPoJie"; primary: true; text: "破界" }
-            Title { objectName: "TextPoJie"; Layout.fillWidth: false; Layout.preferredWidth: 92; font.pixelSize: Theme.textSize; text: "已破界" }
+            HBox {
+                objectName: "PanelDaDao"
+                Layout.fillWidth: false
+
+                Button { objectName: "ButtonPoJie"; Layout.leftMargin: Theme.wideGap; primary: true; text: "破界" }
+            }
+            Title { objectName: "TextPoJie"; Layout.fillWidth: false; Layout.leftMargin: Theme.wideGap; Layout.preferredWidth: 92; font.pixelSize: Theme.textSize; text: "已破界" }
         }
         Divider {}
         Note { text: "感悟此界的道种可以加快修炼。道种充足、境界与大道都圆满之后，方可破界飞升。" }

@@ -4,7 +4,6 @@
 #include "ui/features/jin_di/JinDiUI.h"
 #include "ui/features/mi_jing/MiJingItemUI.h"
 #include "ui/framework/UIManagerAdaptor.h"
-#include "ui/widgets/GanWuUI.h"
 
 namespace Vantrel::Client::UI
 {
@@ -36,7 +35,7 @@ int GetCreditedSeconds(const Player& player)
 
 void MiJingUI::StartCore()
 {
-    AttachUIToChild<GanWuUI>("PanelGanWu");
+    GanWuUI::StartCore();
     OnClick("ButtonBiGuan", [] {
         SendCommonRequest(player->MiJingTask.StartTime != 0 ? RequestType::StopMiJing : RequestType::StartMiJing);
     });
@@ -56,6 +55,7 @@ void MiJingUI::StartCore()
 
 void MiJingUI::UpdateCore()
 {
+    GanWuUI::UpdateCore();
     const bool isMeditating = player->MiJingTask.StartTime != 0;
     ShowTime(GetCreditedSeconds(*player));
     if (isMeditating)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/framework/BaseUI.h"
+#include "ui/widgets/GanWuUI.h"
 
 namespace Vantrel::Client::UI
 {
 
 /// The secret realm (MiJing): meditation, spending insight, the secret practice (MiXiu) of a reborn player, and the
 /// forbidden lands that were challenged.
-class MiJingUI : public ReturnableUI
+class MiJingUI : public GanWuUI
 {
     void StartCore() override;
     void UpdateCore() override;

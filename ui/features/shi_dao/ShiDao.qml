@@ -30,9 +30,7 @@ Page {
         }
         Divider {}
         VBox {
-            objectName: "PanelGuDingShiDao"
-
-            Stat { caption: "试道积分"; valueName: "TextTianDao"; value.horizontalAlignment: Text.AlignLeft }
+            Stat { objectName: "PanelGuDingShiDao"; caption: "试道积分"; valueName: "TextTianDao"; value.horizontalAlignment: Text.AlignLeft }
             HBox {
                 Field { objectName: "InputFieldUserName"; placeholder: "输入本界道友的道号" }
                 Button { objectName: "ButtonTiaoZhang"; implicitWidth: 112; text: "挑战" }
@@ -47,11 +45,8 @@ Page {
             Button { objectName: "ButtonAd"; implicitWidth: 112; text: "天道之力" }
         }
         Divider {}
-        Entry {
-            objectName: "PanelShiJieBoss"
-            caption: "击杀天魔/总场【今日次数】"
-            valueName: "TextCount"
-
+        HBox {
+            Entry { objectName: "PanelShiJieBoss"; caption: "击杀天魔/总场【今日次数】"; valueName: "TextCount" }
             Button { objectName: "ButtonFuMo"; implicitWidth: 112; text: "伏魔" }
         }
     }
@@ -61,6 +56,8 @@ Page {
         Note { text: log.text ? "试道记录" : "暂无试道记录" }
         Divider {}
         ScrollView {
+            objectName: ""
+
             Label { id: log; objectName: "TextShiDaoLog"; lineHeight: 1.3 }
         }
     }

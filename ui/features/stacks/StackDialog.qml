@@ -8,6 +8,8 @@ Dialog {
     // The format that tells what each action takes and yields.
     property alias message: messageLabel.text
 
+    headerName: ""
+
     Stat { id: stack; caption: "持有" }
     HBox {
         Note { text: "选择数量" }

@@ -6,6 +6,8 @@ Page {
     property alias note: noteLabel.text
     property alias emptyText: list.emptyText
 
+    titleName: ""
+
     Card {
         Heading { objectName: "TextName" }
         Note { id: noteLabel }

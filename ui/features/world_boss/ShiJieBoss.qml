@@ -26,6 +26,8 @@ Page {
         Note { text: "伏魔记录" }
         Divider {}
         ScrollView {
+            objectName: ""
+
             Label { objectName: "TextBossLog"; lineHeight: 1.3 }
         }
     }

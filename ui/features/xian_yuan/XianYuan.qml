@@ -13,9 +13,9 @@ Page {
             objectName: "PanelPlace"
 
             Note { objectName: "TextDescription"; visible: false; color: Theme.negative; text: "上次探索一无所获，机缘未至，不妨再探。" }
-            TaskBar {}
-            CountButton { objectName: "ButtonXianYuan"; primary: true; wide: true; text: "寻觅仙缘" }
         }
+        TaskBar {}
+        CountButton { objectName: "ButtonXianYuan"; primary: true; wide: true; text: "寻觅仙缘" }
     }
     ScrollView {}
 }
