@@ -1,8 +1,10 @@
 #include "client/queues/AdAdaptor.h"
 
 #include "client/Constant.h"
+#include "client/Global.h"
 #include "client/queues/AnalysisAdaptor.h"
 #include "client/queues/PopupMessageManager.h"
+#include "data/player/Player.h"
 #include "host/ads/Ad.h"
 #include "host/services/Utility.h"
 #include "host/ui/UIManager.h"
@@ -61,6 +63,12 @@ void EndFlow(bool earned)
     PopupMessageManager::AddWarning(Constant::FaiedAd);
 }
 
+}
+
+bool IsAdFree()
+{
+    const Data::Player& player = Global::GetPlayer();
+    return player.HasConsumableVip(Global::GetRealTimestamp(player.OfflineTimestamp));
 }
 
 void ShowAd()

@@ -11,6 +11,9 @@ namespace Vantrel::Client::AdAdaptor
 /// Grants the reward. A screen sets it before `ShowAd`, and it stays set, so it must not hold the screen strongly.
 inline std::function<void()> OnRewarded;
 
+/// Whether the player gets the rewards without ads, as in a consumable VIP period.
+bool IsAdFree();
+
 /// Starts a flow, in place of any that is under way.
 void ShowAd();
 

@@ -1,6 +1,7 @@
 #include "ui/features/dao_guo/DaoGuoItemUI.h"
 
 #include "data/rules/DataValidation.h"
+#include "ui/features/stacks/GradeName.h"
 #include "ui/framework/Names.h"
 
 namespace Vantrel::Client::UI
@@ -109,10 +110,7 @@ std::string DaoGuoItemUI::GetCostMessage(bool isSuDao) const
         return Helper::GetColoredText(Multiply(fruit.Quality, Add(fruit.LocationId, base)), Colors::Green) +
                Constant::GetResourceName(resource);
     };
-    const int tier = Subtract(fruit.Quality, 1);
-    return Helper::GetColoredText(fruit.Quality, Colors::Green) +
-           Helper::GetColoredText(GetLevelName(tier, LevelType::Jie) + "道灵",
-                                  GetById(GameData::Instance.DaoGuos, tier).ColorId) +
+    return Helper::GetColoredText(fruit.Quality, Colors::Green) + GetGradeName(Subtract(fruit.Quality, 1), "道灵") +
            (isSuDao ? describe(ResourceType::DaoXin, DaoNianItem::NingDaoNeedDaoXin)
                     : describe(ResourceType::XianYuan, DaoNianItem::NingDaoNeedXianYuan)) +
            describe(ResourceType::DunWuDian, DaoNianItem::NingDaoNeedDunWuDian);

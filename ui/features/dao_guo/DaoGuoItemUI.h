@@ -11,6 +11,7 @@ class DaoGuoItemUI : public BaseUI
 {
     void StartCore() override;
     void UpdateCore() override;
+
     void WireButtons();
     /// Sends the request for this fruit once the player has agreed.
     void Ask(std::string question, RequestType type);

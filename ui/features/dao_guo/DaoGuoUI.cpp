@@ -1,6 +1,8 @@
 #include "ui/features/dao_guo/DaoGuoUI.h"
 
 #include "ui/features/dao_guo/DaoGuoItemUI.h"
+#include "ui/features/dao_nian/DaoNianUI.h"
+#include "ui/framework/UIManagerAdaptor.h"
 
 #include <algorithm>
 
@@ -81,7 +83,7 @@ void DaoGuoUI::DaoNianButtonClick()
     else if (player->DaoGuo.DaoNianItems.empty())
         Warn("暂无道念，请化道获得道念");
     else
-        UIManager::ShowIUI("Vantrel.Client.UI.DaoNianUI");
+        UIManagerAdaptor::ShowUI<DaoNianUI>();
 }
 
 }

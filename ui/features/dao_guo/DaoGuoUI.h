@@ -12,6 +12,7 @@ class DaoGuoUI : public ReturnableUI
 
     void StartCore() override;
     void UpdateCore() override;
+
     void ShowSummary() const;
     void FilterDaoGuo(int daoYuan);
     std::vector<std::shared_ptr<DaoGuoItem>> GetFilteredDaoGuos() const;

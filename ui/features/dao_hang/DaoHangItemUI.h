@@ -10,6 +10,7 @@ class DaoHangItemUI : public BaseUI
 {
     void StartCore() override;
     void UpdateCore() override;
+
     void ShowPreview(int turns, int count) const;
     void WuDao() const;
     void WuDaoStatusChanged();

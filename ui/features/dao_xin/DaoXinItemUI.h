@@ -10,6 +10,7 @@ class DaoXinItemUI : public LockableItemUI
 {
     void StartCore() override;
     void UpdateCore() override;
+
     void WuDaoClick() const;
     void AutoRongHeTianDaoClick();
     void RongHeStatus();

@@ -1,9 +1,12 @@
 #include "ui/features/dao_xin/DaoXinUI.h"
 
+#include "client/queues/AdAdaptor.h"
 #include "data/rules/DataValidation.h"
 #include "host/Config.h"
 #include "host/services/Utility.h"
 #include "ui/features/dao_xin/DaoXinItemUI.h"
+#include "ui/framework/UIManagerAdaptor.h"
+#include "ui/shop/ShopUI.h"
 #include "ui/widgets/ProgressBarUI.h"
 
 namespace Vantrel::Client::UI
@@ -13,11 +16,6 @@ namespace
 {
 
 constexpr char RefineLabel[] = "ButtonDaoXin/Text";
-
-bool IsVip(const Player& player)
-{
-    return player.HasConsumableVip(Global::GetRealTimestamp(player.OfflineTimestamp));
-}
 
 bool HasFreeRefine(const Player& player)
 {
@@ -45,7 +43,7 @@ void DaoXinUI::StartCore()
                                    }) != nullptr);
     OnClick("ButtonDaoXin", [this] { AdClick(); });
     OnClick("ButtonAutoStatus", [this] { AutoStatusClick(); });
-    OnClick("ButtonShop", [] { UIManager::ShowIUI("Vantrel.Client.UI.ShopUI"); });
+    OnClick("ButtonShop", [] { UIManagerAdaptor::ShowUI<ShopUI>(); });
     FillUnlockableList<DaoXinItemUI>("ScrollViewVertical/Viewport/Content", "daoXinData", GameData::Instance.DaoXins);
 
     // The shop spends the merit that this screen shows.
@@ -79,7 +77,7 @@ void DaoXinUI::DestroyCore()
 void DaoXinUI::UpdateAdStatus()
 {
     const DaoXin& daoXin = player->DaoXin;
-    const bool isFreeOfWaiting = IsVip(*player) || daoXin.RequestedCount <= Config::FreeAdCount;
+    const bool isFreeOfWaiting = AdAdaptor::IsAdFree() || daoXin.RequestedCount <= Config::FreeAdCount;
     if (isFreeOfWaiting || Subtract(Utility::GetTimestamp(), daoXin.RequestAdTimestamp) >= player->AdDelay)
         StopCountDown();
     else
@@ -96,7 +94,7 @@ void DaoXinUI::AdClick()
         Warn("道友请稍后再尝试淬炼道心");
     else if (player->DaoXin.RequestedCount >= GetRefineLimit(*player))
         Warn(fmt::format("淬炼道心失败，请百年后再尝试，每百年增加{}次机会", GetAllowance(*player)));
-    else if (IsVip(*player))
+    else if (AdAdaptor::IsAdFree())
         refine();
     else
         Confirm("即将观看广告，确定继续？", [this, refine] { WatchAd(refine); });

@@ -11,6 +11,7 @@ class DaoXinUI : public ReturnableUI
     void StartCore() override;
     void UpdateCore() override;
     void DestroyCore() override;
+
     void UpdateAdStatus();
     void AdClick();
     void AutoStatusClick();

@@ -15,6 +15,7 @@ public:
 private:
     void StartCore() override;
     void UpdateCore() override;
+
     void UpdateCountDown();
 
     int id = 0;

@@ -10,6 +10,7 @@ class DaoYinUI : public ReturnableUI
 {
     void StartCore() override;
     void UpdateCore() override;
+
     void FillContent();
     void ShowTask() const;
 

@@ -30,8 +30,7 @@ void JinDiItemUI::StartCore()
     jinDiData = GetRef<JinDiData>("jinDiData");
     requireShengWang = Get<int>("requireShengWang");
     requireLevel = Get<int>("requireLevel");
-    bossButton = Require<Button>("ButtonBoss");
-    OnClick(bossButton, [this] { TianZhanButtonClick(); });
+    OnClick("ButtonBoss", [this] { TianZhanButtonClick(); });
     SetText("TextName", jinDiData->Name);
     SetText("TextDescription", jinDiData->Description);
     SetVisible("HideItem", !IsOpen(*jinDiData, requireShengWang, requireLevel));
@@ -46,9 +45,9 @@ void JinDiItemUI::UpdateCore()
     SetText("TextCount", fmt::format("{}/{}", level, land ? land->ExploredLevel : GetExploredLevel()));
     SetText("TextSunShi", "当前禁地：" + DescribeBonus(level));
     SetText("TextHuoDe", GetNextLevelInfo(level));
-    bossButton.SetActive(!land ||
-                         (level < land->ExploredLevel && Add(level, requireLevel) / 100 < player->GetLunHuiLocation()));
-    bossButton.SetInteractable(true);
+    SetVisible("ButtonBoss",
+               !land || (level < land->ExploredLevel && Add(level, requireLevel) / 100 < player->GetLunHuiLocation()));
+    Require<Button>("ButtonBoss").SetInteractable(true);
 }
 
 int JinDiItemUI::GetExploredLevel() const
@@ -70,7 +69,7 @@ std::string JinDiItemUI::GetNextLevelInfo(int level) const
 
 void JinDiItemUI::TianZhanButtonClick() const
 {
-    bossButton.SetInteractable(false);
+    Require<Button>("ButtonBoss").SetInteractable(false);
     const auto land = FindById(player->JinDi.Items, jinDiData->Id);
     if (land && land->TiaoZhanLevel >= land->ExploredLevel)
         Warn(jinDiData->Name + "已全部挑战");

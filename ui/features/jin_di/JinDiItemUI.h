@@ -27,7 +27,6 @@ private:
     Ref<const JinDiData> jinDiData;
     int requireShengWang = 0;
     int requireLevel = 0;
-    Button bossButton;
 };
 
 }

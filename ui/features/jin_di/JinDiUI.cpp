@@ -112,10 +112,11 @@ void JinDiUI::ShouHuButtonClick() const
 
 void JinDiUI::ShouHuJinDiStatus()
 {
-    // No task has no repeats, which stops the countdown.
-    const VantrelTask task = player->JinDi.ShouHuTask.value_or(VantrelTask{});
-    AddCountDownComponent(task.StartTime, Multiply(task.TotalTimes, MillisecondsPerGuard),
-                          Require<Text>("ButtonShouHu/Text"));
+    if (const auto& task = player->JinDi.ShouHuTask)
+        AddCountDownComponent(task->StartTime, Multiply(task->TotalTimes, MillisecondsPerGuard),
+                              Require<Text>("ButtonShouHu/Text"));
+    else
+        StopCountDown();
 }
 
 }

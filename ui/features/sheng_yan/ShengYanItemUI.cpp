@@ -23,7 +23,7 @@ void ShengYanItemUI::StartCore()
 {
     daoFaId = GetRef<DaoFaItem>("daoFaItem")->Id;
     selector = AttachUIToChild<NumberSelectorUI>("NumberSelector");
-    selector->NumberChanged = WhileAlive([this] { NeedUpdateUI(); });
+    selector->NumberChanged = [this] { NeedUpdateUI(); };
     OnClick("ButtonUp", [this] { Move(true); });
     OnClick("ButtonDown", [this] { Move(false); });
     OnClick("ButtonAction", [this] { JiHuo(); });

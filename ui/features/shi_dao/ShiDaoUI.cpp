@@ -1,5 +1,6 @@
 #include "ui/features/shi_dao/ShiDaoUI.h"
 
+#include "client/queues/AdAdaptor.h"
 #include "data/rules/DataValidation.h"
 #include "ui/battle/BattleRecordUI.h"
 #include "ui/features/world_boss/WordBossUI.h"
@@ -14,50 +15,50 @@ namespace
 constexpr char DuelButton[] = "PanelSuiJiShiDao/ButtonSuiJi";
 constexpr char ChallengeButton[] = "ButtonTiaoZhang";
 
+// A duel's line: year, player, ordinal, the gap in levels (but not between equals), enemy, amount, resource, and two
+// colours.
+// clang-format off
+constexpr char WinGt[] = "第<color={7}>{0}</color>年,<color={7}>{1}</color>第{2}次试道，经过苦苦战斗，终于战胜了<color={7}>高{3}阶</color>的<color={7}>{4}</color>，获得了<color={8}>{5}{6}</color>";
+constexpr char WinEq[] = "第<color={6}>{0}</color>年,<color={6}>{1}</color>第{2}次试道，经过苦苦战斗，略胜一筹<color={6}>同阶</color>的<color={6}>{3}</color>，获得了<color={7}>{4}{5}</color>";
+constexpr char WinLt[] = "第<color={7}>{0}</color>年,<color={7}>{1}</color>第{2}次试道，经过一番战斗，轻易战胜了<color={7}>低{3}阶</color>的<color={7}>{4}</color>，获得了<color={8}>{5}{6}</color>";
+constexpr char LooseGt[] = "第<color={7}>{0}</color>年,<color={7}>{1}</color>第{2}次试道，经过一番战斗，最后遗憾败于<color={7}>高{3}阶</color>的<color={7}>{4}</color>，获得了<color={8}>{5}{6}</color>";
+constexpr char LooseEq[] = "第<color={6}>{0}</color>年,<color={6}>{1}</color>第{2}次试道，经过苦苦战斗，略逊一筹<color={6}>同阶</color>的<color={6}>{3}</color>，获得了<color={7}>{4}{5}</color>";
+constexpr char LooseLt[] = "第<color={7}>{0}</color>年,<color={7}>{1}</color>第{2}次试道，经过苦苦战斗，竟然败于<color={7}>低{3}阶</color>的<color={7}>{4}</color>，获得了<color={8}>{5}{6}</color>";
+// clang-format on
+
 bool HasChance(const Player& player, int usedToday)
 {
     return usedToday < GameData::Instance.CommonConfig.DailyShiDaoCount || player.IsTestGroup;
 }
 
-std::string Green(const FormatArgument& text)
-{
-    return Helper::GetColoredText(text.Value, Colors::Green);
-}
-
-std::string DescribeOutcome(const ShiDaoLog& duel)
-{
-    const std::int64_t lead = std::int64_t{duel.EnemeyLevel} - duel.Level;
-    if (lead > 0)
-        return (duel.IsWinner ? "经过苦苦战斗，终于战胜了" : "经过一番战斗，最后遗憾败于") +
-               Green(fmt::format("高{}阶", lead));
-    if (lead < 0)
-        return (duel.IsWinner ? "经过一番战斗，轻易战胜了" : "经过苦苦战斗，竟然败于") +
-               Green(fmt::format("低{}阶", -lead));
-    return (duel.IsWinner ? "经过苦苦战斗，略胜一筹" : "经过苦苦战斗，略逊一筹") + Green("同阶");
-}
-
 std::string DescribeDuel(const ShiDaoLog& duel, const std::string& playerName)
 {
-    return fmt::format("第{}年,{}第{}次试道，{}的{}，获得了{}",
-                       Green(Helper::GetAgeInYears(static_cast<double>(duel.Age))), Green(playerName), duel.Times,
-                       DescribeOutcome(duel), Green(duel.EnemeyName),
-                       Green(std::to_string(duel.Rewards) + Constant::GetResourceName(duel.RewardsType)));
+    const auto year = Helper::GetAgeInYears(static_cast<double>(duel.Age));
+    const std::string resource = Constant::GetResourceName(duel.RewardsType);
+    const std::int64_t lead = std::int64_t{duel.EnemeyLevel} - duel.Level;
+    if (lead == 0)
+        return Format(duel.IsWinner ? WinEq : LooseEq, year, playerName, duel.Times, duel.EnemeyName, duel.Rewards,
+                      resource, Colors::Green, Colors::Green);
+    const char* won = lead > 0 ? WinGt : WinLt;
+    const char* lost = lead > 0 ? LooseGt : LooseLt;
+    return Format(duel.IsWinner ? won : lost, year, playerName, duel.Times, std::abs(lead), duel.EnemeyName,
+                  duel.Rewards, resource, Colors::Green, Colors::Green);
 }
 
 }
 
 void ShiDaoUI::StartCore()
 {
-    OnClick(DuelButton, [this] { Duel(); });
-    OnClick(ChallengeButton, [this] { Challenge(); });
-    OnClick("PanelShiDaoAd/ButtonAd", [this] { Boost(); });
-    OnClick("ButtonFuMo", [this] { OpenWorldBoss(); });
+    OnClick(DuelButton, [this] { BiShiClick(); });
+    OnClick(ChallengeButton, [this] { TiaoZhanClick(); });
+    OnClick("PanelShiDaoAd/ButtonAd", [this] { AdClick(); });
+    OnClick("ButtonFuMo", [this] { FuMoClick(); });
     SetVisible("ButtonFuMo", player->GetLevelOrLunHuiLevel() > WorldBoss::ActivedLevel);
     FormatText("Header/TextName", player->Location().Name);
 
     RedrawOn(Messages::JIFENCHANGED, Messages::SHIDAOBUFFCHANGED, Messages::BATTLE);
     On(Messages::JIFENCHANGED, [this] { BuildLog(); });
-    OnRecord<BattleResponseModel>(Messages::BATTLE, [this](const auto& battle) { BattleFought(battle); });
+    OnRecord<BattleResponseModel>(Messages::BATTLE, [this](const auto& battle) { BattleCallback(battle); });
     BuildLog();
 }
 
@@ -83,7 +84,7 @@ void ShiDaoUI::UpdateCore()
                         boss.AttackCount, config.DailyWorldBossCount));
 }
 
-void ShiDaoUI::Duel()
+void ShiDaoUI::BiShiClick()
 {
     if (!HasChance(*player, player->ShiDao.ShiDaoCount))
         return Warn("当日比试机会已用完，道友请潜心修炼，越战越勇");
@@ -91,7 +92,7 @@ void ShiDaoUI::Duel()
     SendCommonRequest(RequestType::BiShi);
 }
 
-void ShiDaoUI::Challenge()
+void ShiDaoUI::TiaoZhanClick()
 {
     if (!HasChance(*player, player->ShiDao.TiaoZhanCount))
         return Warn("当日挑战机会已用完，请道友百年后再来");
@@ -99,25 +100,25 @@ void ShiDaoUI::Challenge()
     SendCommonRequest(RequestType::ShiDaoTiaoZhan, Require<InputField>("InputFieldUserName").GetText());
 }
 
-void ShiDaoUI::Boost()
+void ShiDaoUI::AdClick()
 {
     if (!Check(DataValidation::ValidateShiDaoBuff(*player)))
         return;
     const auto send = [] { SendCommonRequest(RequestType::AddShiDaoBuff); };
-    if (player->HasConsumableVip(Global::GetRealTimestamp(player->OfflineTimestamp)))
+    if (AdAdaptor::IsAdFree())
         send();
     else
         Confirm("开启天道之力，即将观看广告，确定继续？", [this, send] { WatchAd(send); });
 }
 
-void ShiDaoUI::OpenWorldBoss()
+void ShiDaoUI::FuMoClick()
 {
     if (player->GetLevelOrLunHuiLevel() < WorldBoss::ActivedLevel)
         return Warn("境界不足，请潜心修炼");
     UIManagerAdaptor::ShowUI<WordBossUI>();
 }
 
-void ShiDaoUI::BattleFought(const std::shared_ptr<const BattleResponseModel>& battle)
+void ShiDaoUI::BattleCallback(const std::shared_ptr<const BattleResponseModel>& battle)
 {
     const auto replay = [&](int& usedToday) {
         usedToday = Add(usedToday, 1);

@@ -1,11 +1,7 @@
 #pragma once
 
+#include "data/messages/Responses.h"
 #include "ui/framework/BaseUI.h"
-
-namespace Vantrel::Data
-{
-struct BattleResponseModel;
-}
 
 namespace Vantrel::Client::UI
 {
@@ -15,11 +11,12 @@ class ShiDaoUI : public ReturnableUI
 {
     void StartCore() override;
     void UpdateCore() override;
-    void Duel();
-    void Challenge();
-    void Boost();
-    void OpenWorldBoss();
-    void BattleFought(const std::shared_ptr<const BattleResponseModel>& battle);
+
+    void BiShiClick();
+    void TiaoZhanClick();
+    void AdClick();
+    void FuMoClick();
+    void BattleCallback(const std::shared_ptr<const BattleResponseModel>& battle);
     void BuildLog();
 
     std::string shiDaoLog;

@@ -11,9 +11,7 @@ void StackDialogUI::StartCore()
     OnClick("ButtonClose", [this] { Close(); });
     selector = AttachUIToChild<NumberSelectorUI>("NumberSelector");
     selector->SetRange(0, Item->Count);
-    selector->NumberChanged = WhileAlive([this] { NeedUpdate = true; });
-    // The dialog may be drawn before its first update, and must not show the bare format then.
-    UpdateCore();
+    selector->NumberChanged = [this] { NeedUpdateUI(); };
 }
 
 void StackDialogUI::ShowStack(std::string_view path, std::string_view noun) const

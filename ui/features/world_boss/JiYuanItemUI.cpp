@@ -50,8 +50,7 @@ void JiYuanItemUI::StartCore()
                     item->LocationId, item->Level);
     });
     OnRecord<CommonResponseModel>(Messages::JI_YUAN_CONSUMED, [this](const auto& consumed) {
-        if (consumed->Id == item->LocationId && consumed->Count == item->Level)
-            NeedUpdate = true;
+        NeedUpdate |= consumed->Id == item->LocationId && consumed->Count == item->Level;
     });
 }
 

@@ -12,6 +12,8 @@ namespace
 {
 
 constexpr char Scouting[] = "探查天魔中---";
+constexpr char LogMessage[] =
+    "第<color={3}>{0}</color>年,<color={3}>{1}</color>经过苦苦战斗，终于击杀了{2}，获得了额外机缘";
 
 std::string GetBossTitle(const std::string& name, int stage, const LocationData& location)
 {
@@ -30,10 +32,9 @@ std::string DescribeKills(const std::vector<WorldBossLogRecord>& kills, const Lo
 {
     std::string lines;
     for (auto kill = kills.rbegin(); kill != kills.rend(); ++kill)
-        lines += fmt::format("第{}年,{}经过苦苦战斗，终于击杀了{}，获得了额外机缘{}",
-                             Helper::GetColoredText(kill->Years, Colors::Green),
-                             Helper::GetColoredText(kill->PlayerName, Colors::Green),
-                             GetBossTitle(kill->BossName, kill->Stage, location), Helper::NewLine);
+        lines += Format(LogMessage, kill->Years, kill->PlayerName, GetBossTitle(kill->BossName, kill->Stage, location),
+                        Colors::Green) +
+                 Helper::NewLine;
     return lines;
 }
 
@@ -41,8 +42,8 @@ std::string DescribeKills(const std::vector<WorldBossLogRecord>& kills, const Lo
 
 void WordBossUI::StartCore()
 {
-    OnClick("ButtonZhanDou", [this] { Attack(); });
-    OnClick("ButtonJiYuan", [this] { OpenFortunes(); });
+    OnClick("ButtonZhanDou", [this] { ZhanDouClick(); });
+    OnClick("ButtonJiYuan", [this] { JiYuanClick(); });
     SetVisible("ButtonZhanDou", player->GetLevelOrLunHuiLevel() > WorldBoss::ActivedLevel);
     const LocationData& location = player->LunHuiLocation();
     FormatText("Header/TextName", location.Name);
@@ -51,7 +52,7 @@ void WordBossUI::StartCore()
     SendCommonRequest(RequestType::WorldBossLogs);
 
     RedrawOn(Messages::BATTLE, Messages::WORLDBOSSREWARDS, Messages::WORLDBOSSINFO, Messages::WORLDBOSSLOGS);
-    OnRecord<BattleResponseModel>(Messages::BATTLE, [this](const auto& battle) { BattleFought(battle); });
+    OnRecord<BattleResponseModel>(Messages::BATTLE, [this](const auto& battle) { BattleCallback(battle); });
     OnRecord<WorldBossStatusResponseModel>(Messages::WORLDBOSSREWARDS,
                                            [this](const auto& status) { worldBossStatusResponse = status; });
     OnRecord<CommonResponseModel>(Messages::WORLDBOSSINFO, [this](const auto& info) {
@@ -71,20 +72,20 @@ void WordBossUI::UpdateCore()
     SetText("TextBossLog", bossLog.empty() ? Scouting : bossLog);
 }
 
-void WordBossUI::Attack()
+void WordBossUI::ZhanDouClick()
 {
     if (SendIfValid(DataValidation::ValidateWorldBossAttack(*player), RequestType::AttackWorldBoss))
         Require<Button>("ButtonZhanDou").SetInteractable(false);
 }
 
-void WordBossUI::OpenFortunes()
+void WordBossUI::JiYuanClick()
 {
     if (player->WorldBoss.JiYuan.empty())
         return Warn("道友暂无机缘，请进行伏魔");
     UIManagerAdaptor::ShowUI<JiYuanUI>();
 }
 
-void WordBossUI::BattleFought(const std::shared_ptr<const BattleResponseModel>& battle)
+void WordBossUI::BattleCallback(const std::shared_ptr<const BattleResponseModel>& battle)
 {
     if (battle->BattleType == BattleResultType::NoWorldBossCount)
         Warn("当日伏魔次数已用完，请道友百年后再来");

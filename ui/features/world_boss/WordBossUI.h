@@ -11,9 +11,10 @@ class WordBossUI : public ReturnableUI
 {
     void StartCore() override;
     void UpdateCore() override;
-    void Attack();
-    void OpenFortunes();
-    void BattleFought(const std::shared_ptr<const BattleResponseModel>& battle);
+
+    void ZhanDouClick();
+    void JiYuanClick();
+    void BattleCallback(const std::shared_ptr<const BattleResponseModel>& battle);
 
     std::string bossInfo;
     std::string bossLog;

@@ -12,11 +12,11 @@ void XianYuanItemUI::StartCore()
     LockableItemUI::StartCore();
     selector = AttachUIToChild<NumberSelectorUI>("NumberSelector");
     selector->NumberChanged = [this] { NeedUpdateUI(); };
-    OnClick("ButtonAction", [this] { Explore(); });
-    OnClick("ButtonAll", [this] { Sweep(); });
+    OnClick("ButtonAction", [this] { ExploreClick(); });
+    OnClick("ButtonAll", [this] { SweepClick(); });
 
-    UpdateSweepCountDown();
-    On(Messages::SWEEPFUDISTATUS, [this] { UpdateSweepCountDown(); });
+    UpdateCountDown();
+    On(Messages::SWEEPFUDISTATUS, [this] { UpdateCountDown(); });
     RedrawOn(Messages::XIANYUANCHANGED);
     for (const std::string_view event : {Messages::EXPLOREFUDI, Messages::SWEEPFUDI})
         OnValue(event, [this](int id) { NeedUpdate |= id == data->Id; });
@@ -41,7 +41,7 @@ void XianYuanItemUI::UpdateCore()
         Global::GetExpDisplayString(gain, Colors::Green));
 }
 
-void XianYuanItemUI::Explore() const
+void XianYuanItemUI::ExploreClick() const
 {
     if (player->XianYuan.ExploreTask)
         Warn("当前正在探索福地");
@@ -49,7 +49,7 @@ void XianYuanItemUI::Explore() const
         SendCommonRequest(RequestType::ExploreFuDi, data->Id);
 }
 
-void XianYuanItemUI::Sweep() const
+void XianYuanItemUI::SweepClick() const
 {
     const auto& tasks = player->XianYuan.SweepTasks;
     const int times = selector->GetValue();
@@ -63,7 +63,7 @@ void XianYuanItemUI::Sweep() const
         SendCommonRequest(RequestType::SweepFudi, data->Id, times);
 }
 
-void XianYuanItemUI::UpdateSweepCountDown()
+void XianYuanItemUI::UpdateCountDown()
 {
     if (const VantrelTask* task = FindById(player->XianYuan.SweepTasks, data->Id))
         AddCountDownComponent(task->StartTime, GetSweepMilliseconds(task->TotalTimes), Require<Text>("ButtonAll/Text"));

@@ -11,9 +11,10 @@ class XianYuanItemUI : public LockableItemUI
 {
     void StartCore() override;
     void UpdateCore() override;
-    void Explore() const;
-    void Sweep() const;
-    void UpdateSweepCountDown();
+
+    void ExploreClick() const;
+    void SweepClick() const;
+    void UpdateCountDown();
     int GetMaxSweeps() const;
     int GetSweepsLeft() const;
     std::int64_t GetSweepMilliseconds(int times) const;

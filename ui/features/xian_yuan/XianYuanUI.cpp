@@ -28,7 +28,7 @@ std::string GetPlaceProgress(const XianYuan& xianYuan)
 void XianYuanUI::StartCore()
 {
     progressBar = AttachUIToChild<ProgressBarUI>("ProgressBar");
-    OnClick("ButtonXianYuan", Draw);
+    OnClick("ButtonXianYuan", XianYuanClick);
     OnClick("ButtonReward", [] { UIManagerAdaptor::ShowUI<RewardUI>(); });
     FormatText("TextDescription",
                Helper::GetColoredText(fmt::format("{}-{}", player->XianYuan.Min, player->XianYuan.Max), Colors::Green));
@@ -70,7 +70,7 @@ void XianYuanUI::ShowExploration()
                       [] { SendCommonRequest(RequestType::FudiStatus); });
 }
 
-void XianYuanUI::Draw()
+void XianYuanUI::XianYuanClick()
 {
     if (player->XianYuan.Count < GameData::Instance.CommonConfig.DailyXianYuanCount || player->IsTestGroup)
         SendCommonRequest(RequestType::GetXianYuan);

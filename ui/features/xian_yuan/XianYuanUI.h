@@ -10,8 +10,9 @@ class XianYuanUI : public ReturnableUI
 {
     void StartCore() override;
     void UpdateCore() override;
+
     void ShowExploration();
-    static void Draw();
+    static void XianYuanClick();
 
     Ref<ProgressBarUI> progressBar;
     bool showFailedMessage = false;

@@ -11,16 +11,16 @@ namespace
 {
 
 constexpr char ZuZhangText[] = "PanelOptions/PanelZuZhang/TextZuZhang";
+constexpr char TiaoZhanButton[] = "PanelOptions/PanelZuZhang/ButtonTiaoZhan";
 constexpr int DailyChallenges = 5;
 
 }
 
 void ZhongZuUI::StartCore()
 {
-    tiaoZhanButton = Require<Button>("PanelOptions/PanelZuZhang/ButtonTiaoZhan");
-    tiaoZhanButton.SetActive(false);
+    SetVisible(TiaoZhanButton, false);
     SetVisible(ZuZhangText, false);
-    OnClick(tiaoZhanButton, [this] { TiaoZhanClick(); });
+    OnClick(TiaoZhanButton, [this] { TiaoZhanClick(); });
 
     RedrawOn(Messages::LOCATIONZHONGZUSTATUS, Messages::CHANGEZHONGZU, Messages::BATTLE);
     OnRecord<LocationZhongZuResponseModel>(Messages::LOCATIONZHONGZUSTATUS,
@@ -35,7 +35,7 @@ void ZhongZuUI::UpdateCore()
     const auto& races = GameData::Instance.ZhongZus;
     const ZhongZuData* ownRace = FindById(races, player->ZhongZu.Id);
     SetText("PanelOptions/PanelQieHuan/TextBuffer", ownRace ? ownRace->Name : "无种族");
-    tiaoZhanButton.SetActive(ownRace && player->Level > ActivedLevel && player->Name != zuZhang);
+    SetVisible(TiaoZhanButton, ownRace && player->Level > ActivedLevel && player->Name != zuZhang);
     SetText(ZuZhangText, zuZhang.empty() ? "暂无族长" : zuZhang);
     SetVisible(ZuZhangText, true);
 

@@ -23,7 +23,6 @@ private:
     void StartCooldown(std::int64_t challengedAt);
     void TiaoZhanClick() const;
 
-    Button tiaoZhanButton;
     std::string zuZhang;
     /// When the chief was last challenged.
     std::int64_t tiaoZhanZuZhangTimestamp = 0;

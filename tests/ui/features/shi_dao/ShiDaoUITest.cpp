@@ -1,14 +1,15 @@
+#include "ui/features/shi_dao/ShiDaoUI.h"
+
 #include "host/services/Utility.h"
 #include "tests/support/FromServer.h"
 #include "tests/support/ScreenTest.h"
-#include "ui/features/shi_dao/ShiDaoUI.h"
 
 namespace Vantrel::Client::UI
 {
 
 using namespace Testing;
 
-class ShiDaoTest : public ScreenTest
+class ShiDaoUITest : public ScreenTest
 {
 protected:
     void OpenTrials(const ShiDao& trials, const Adjust& adjust = {})
@@ -33,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(ShiDaoTest, ShowsTheTallies)
+TEST_F(ShiDaoUITest, ShowsTheTallies)
 {
     OpenTrials({});
     EXPECT_EQ(TextOf("PanelSuiJiShiDao/TextCount"), "0/0【0.00%】【0/10】");
@@ -50,7 +51,7 @@ TEST_F(ShiDaoTest, ShowsTheTallies)
     EXPECT_EQ(TextOf("PanelShiDaoAd/TextDescription"), "1/1 所有属性增加15%");
 }
 
-TEST_F(ShiDaoTest, TellsTheDuelsNewestFirst)
+TEST_F(ShiDaoUITest, TellsTheDuelsNewestFirst)
 {
     ShiDao trials;
     for (const bool won : {true, false})
@@ -68,7 +69,7 @@ TEST_F(ShiDaoTest, TellsTheDuelsNewestFirst)
     EXPECT_EQ(Global::GetPlayer().ShiDao.BattleLog[0].Level, 900);
 }
 
-TEST_F(ShiDaoTest, TheDailyLimitsHoldForAllButTestAccounts)
+TEST_F(ShiDaoUITest, TheDailyLimitsHoldForAllButTestAccounts)
 {
     OpenTrials({.ShiDaoCount = 10, .TiaoZhanCount = 10, .BuffCount = 1});
     ServerRuns = false;
@@ -84,7 +85,7 @@ TEST_F(ShiDaoTest, TheDailyLimitsHoldForAllButTestAccounts)
     EXPECT_THAT(TakeRequests(), ElementsAre("51", "61"));
 }
 
-TEST_F(ShiDaoTest, AButtonRestsUntilTheAnswerAndOnlyTrialsAreReplayed)
+TEST_F(ShiDaoUITest, AButtonRestsUntilTheAnswerAndOnlyTrialsAreReplayed)
 {
     OpenTrials({});
     ServerRuns = false;
@@ -107,7 +108,7 @@ TEST_F(ShiDaoTest, AButtonRestsUntilTheAnswerAndOnlyTrialsAreReplayed)
     EXPECT_EQ(TextOf("PanelSuiJiShiDao/TextCount"), "0/1【0.00%】【1/10】");
 }
 
-TEST_F(ShiDaoTest, TheBoostAsksFirstAndIsGrantedWithoutAnAdProvider)
+TEST_F(ShiDaoUITest, TheBoostAsksFirstAndIsGrantedWithoutAnAdProvider)
 {
     OpenTrials({});
     EXPECT_EQ(TextOf("TextDescription"), "0/1 无增益");
@@ -119,14 +120,14 @@ TEST_F(ShiDaoTest, TheBoostAsksFirstAndIsGrantedWithoutAnAdProvider)
     EXPECT_THAT(TextOf("TextDescription"), testing::StartsWith("1/1 所有属性增加"));
 }
 
-TEST_F(ShiDaoTest, AVipIsBoostedAtOnce)
+TEST_F(ShiDaoUITest, AVipIsBoostedAtOnce)
 {
     OpenTrials({}, [](Player& player) { player.ConsumableVip = {Utility::GetTimestamp(), 1}; });
     Click("PanelShiDaoAd/ButtonAd");
     EXPECT_THAT(TakeRequests(), ElementsAre("102"));
 }
 
-TEST_F(ShiDaoTest, TheWorldBossIsOfferedAboveItsFirstLevel)
+TEST_F(ShiDaoUITest, TheWorldBossIsOfferedAboveItsFirstLevel)
 {
     for (const int level : {401, 402})
     {

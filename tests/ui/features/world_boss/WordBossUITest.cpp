@@ -1,7 +1,8 @@
+#include "ui/features/world_boss/WordBossUI.h"
+
 #include "tests/support/FromServer.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/features/world_boss/JiYuanUI.h"
-#include "ui/features/world_boss/WordBossUI.h"
 
 namespace Vantrel::Client::UI
 {
@@ -9,7 +10,7 @@ namespace Vantrel::Client::UI
 using namespace Testing;
 using namespace std::chrono_literals;
 
-class WorldBossTest : public ScreenTest
+class WordBossUITest : public ScreenTest
 {
 protected:
     void OpenFortunes(const std::vector<JiYuanItem>& fortunes)
@@ -29,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(WorldBossTest, ShowsTheBossAndItsSlayersOnceTheyAreKnown)
+TEST_F(WordBossUITest, ShowsTheBossAndItsSlayersOnceTheyAreKnown)
 {
     SignInLateGame();
     ServerRuns = false;
@@ -49,7 +50,7 @@ TEST_F(WorldBossTest, ShowsTheBossAndItsSlayersOnceTheyAreKnown)
                                           "第5年,甲经过苦苦战斗，终于击杀了魔一·一阶，获得了额外机缘\r\n");
 }
 
-TEST_F(WorldBossTest, AnAttackIsReplayedWithItsYield)
+TEST_F(WordBossUITest, AnAttackIsReplayedWithItsYield)
 {
     SignInLateGame();
     Open<WordBossUI>();
@@ -77,7 +78,7 @@ TEST_F(WorldBossTest, AnAttackIsReplayedWithItsYield)
     EXPECT_EQ(TextOf("TextJieYuan"), "1130");
 }
 
-TEST_F(WorldBossTest, RefusesWhatThePlayerHasNoneOf)
+TEST_F(WordBossUITest, RefusesWhatThePlayerHasNoneOf)
 {
     SignInLateGame([](Player& player) {
         player.IsTestGroup = false;
@@ -95,7 +96,7 @@ TEST_F(WorldBossTest, RefusesWhatThePlayerHasNoneOf)
     EXPECT_FALSE(Shows("BattleRecord"));
 }
 
-TEST_F(WorldBossTest, AFortuneCountsDownAndLeavesTheList)
+TEST_F(WordBossUITest, AFortuneCountsDownAndLeavesTheList)
 {
     OpenFortunes({{9, 3, 0}, {9, 2, 3}, {8, 1, 1}});
     EXPECT_EQ(PlainTextOf("JiYuanItem/TextName"), "混沌界·现在·二阶【3】");
@@ -111,7 +112,7 @@ TEST_F(WorldBossTest, AFortuneCountsDownAndLeavesTheList)
     EXPECT_EQ(PlainTextOf("JiYuanItem/TextName"), "星辰界·天枢·一阶");
 }
 
-TEST_F(WorldBossTest, AFortuneThatIsUnknownOrGoneLeavesTheListWorking)
+TEST_F(WordBossUITest, AFortuneThatIsUnknownOrGoneLeavesTheListWorking)
 {
     OpenFortunes({{99, 1, 1}, {9, 2, 1}});
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("JiYuanItemUI.update() ")));
