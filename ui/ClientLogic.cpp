@@ -119,19 +119,17 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     assembly.AddMessageHandler("Vantrel.Client.ServerMessageHandler",
                                [] { return std::make_shared<ServerMessageHandler>(); });
 
-    // The core screens.
+    // The frame of the game, and what any page may bring up.
+    AddScreens<LoginUI, MainUI, SettingUI, ShopUI>(assembly);
+    AddScreens<RankingUI, RankingItemUI>(assembly);
     AddScreens<BuffItemUI, PopupMessageUI, RewardsDialogUI, TabToggleUI>(assembly);
     AddScreens<BattleRecordUI, BattleUnitLeftUI, BattleUnitRightUI>(assembly);
-    AddScreens<RankingUI, RankingItemUI>(assembly);
-    AddScreens<LoginUI, MainUI>(assembly);
+
+    // The practice screen, and all that it leads to.
     AddScreens<PracticeUI>(assembly);
     AddFeatureScreens<FeatureUI>(assembly);
     AddFeatureScreens<FeatureItemUI>(assembly);
-    AddScreens<SettingUI>(assembly);
-    AddScreens<ShopUI>(assembly);
     AddScreens<ChengHaoUI, ChengHaoItemUI, YuanLiUI>(assembly);
-
-    // The practice features' own screens.
     AddScreens<DaoShuUI, DaoShuItemUI>(assembly);
     AddScreens<DaoFaUI, DaoFaItemUI>(assembly);
     AddScreens<ShengYanUI, ShengYanItemUI>(assembly);
@@ -144,7 +142,7 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     AddScreens<ShuXingUI>(assembly);
     AddScreens<TianFuUI, TianFuItemUI>(assembly);
 
-    // The world's screens.
+    // The world, which the main screen's other buttons lead to.
     AddScreens<DaoXinUI, DaoXinItemUI>(assembly);
     AddScreens<DaoHangUI, DaoHangItemUI>(assembly);
     AddScreens<DaoGuoUI, DaoGuoItemUI>(assembly);

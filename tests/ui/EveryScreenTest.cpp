@@ -21,16 +21,8 @@ struct Route
 };
 
 const Route Routes[] = {
-    // The core screens.
-    {"MainUI", {"ButtonUpgrade"}},
-
-    // The practice features' own screens.
-    {"MingHunUI", {"MingHunItem"}},
-    {"XiangXingUI", {"ButtonInfo"}},
-
-    // The world's screens.
-    {"DaoNianUI", {"DaoNianItem"}},
-    {"ShiDaoUI", {"ButtonSuiJi"}},
+    {"MainUI", {"ButtonUpgrade"}},  {"MingHunUI", {"MingHunItem"}}, {"XiangXingUI", {"ButtonInfo"}},
+    {"DaoNianUI", {"DaoNianItem"}}, {"ShiDaoUI", {"ButtonSuiJi"}},
 };
 
 }
@@ -92,8 +84,7 @@ TEST_F(EveryScreenTest, OpensLateInTheGameAndNoneIsLeftOut)
 
     for (const auto& [typeName, path] : Game::AppSetting.TemplatesPath)
     {
-        if (!Game::CreateInstace<IUI>(typeName))
-            continue;
+        EXPECT_TRUE(Game::CreateInstace<IUI>(typeName)) << typeName << " is not registered";
         EXPECT_TRUE(seenNames.contains(Split(path, "/").back())) << typeName << " never came up";
     }
 }

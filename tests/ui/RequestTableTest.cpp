@@ -29,7 +29,7 @@ void KeepSecondFruit(Player& character)
 
 // clang-format off
 const Row CoreRows[] = {
-    // Main
+    // The main screen
     {"MainUI", {"ButtonUpgrade", "ButtonYes"}, {"4"}},
     {"MainUI", {"InputValue=12", "ButtonAddExp"}, {"27 Id=12"}},
     {"MainUI", {"InputValueLevel=3", "InputValueExpPower=7", "ButtonAddLevel"}, {"52 Id=3 Count=7"}},
@@ -42,7 +42,7 @@ const Row CoreRows[] = {
     {"YuanLiUI", {"ButtonActive"}, {"68 Id=1"}},
     {"YuanLiUI", {"ButtonActive", "ButtonActive"}, {"68 Id=0"}},
 
-    // Settings, shop and ranking
+    // The settings, the shop and the rankings
     {"SettingUI", {"InputFieldPasswordOld=secret", "InputFieldPassword=new", "InputFieldPassword2=new", "ButtonUpdatePassword"},
      {"48 secret new"}},
     {"SettingUI", {"InputFieldPassword#1=second", "InputFieldPassword2#1=second", "ButtonUpdatePassword#1"}, {"103 second"}},
@@ -124,7 +124,7 @@ const Row WorldRows[] = {
     {"DaoNianUI", {"DaoNianItem#1", "InputField=2", "ButtonNingDao", "ButtonYes"}, {"77 Id=3 Count=2 Quality=4"}},
     {"DaoNianUI", {"DaoNianItem#1", "InputField=5", "ButtonHuaLing", "ButtonYes"}, {"89 Id=3 Count=5 Quality=4"}},
 
-    // Realms and races
+    // Planes and races
     {"JieMianUI", {}, {"37", "38", "45 Id=9"}},
     {"JieMianUI", {"ButtonDaoZhong"}, {"39"}},
     {"JieMianUI", {"ButtonPoJie"}, {"36"}},
@@ -132,7 +132,7 @@ const Row WorldRows[] = {
     {"ZhongZuUI", {"ButtonTiaoZhan"}, {"63"}},
     {"ZhongZuUI", {"ButtonAction#1", "ButtonYes"}, {"55 Id=3"}},
 
-    // Secret realms and forbidden lands
+    // The secret realm and the forbidden lands
     {"MiJingUI", {}, {"42"}},
     {"MiJingUI", {"ButtonBiGuan"}, {"40"}},
     {"MiJingUI", {"ButtonBiGuan", "ButtonBiGuan"}, {"41"}},
@@ -141,6 +141,7 @@ const Row WorldRows[] = {
     {"JinDiUI", {}, {"65"}},
     {"JinDiUI", {"ButtonShouHu"}, {"64 Id=1"}},
     {"JinDiUI", {"ButtonAction (4)", "ButtonShouHu"}, {"64 Id=5"}},
+    {"JinDiUI", {"ButtonAction (7)", "ButtonShouHu"}, {"64 Id=8"}},
     {"JinDiUI", {"ButtonBoss"}, {"66 Id=3"}},
 
     // Trials, the world boss and fortunes
@@ -152,7 +153,7 @@ const Row WorldRows[] = {
     {"WordBossUI", {"ButtonZhanDou"}, {"98"}},
     {"JiYuanUI", {"ButtonAction"}, {"99 Id=9 Count=2"}},
 
-    // Immortal fates, gifts and dao guidance
+    // Immortal fate, gifts and dao sounds
     {"XianYuanUI", {}, {"31", "33"}},
     {"XianYuanUI", {"ButtonXianYuan"}, {"8"}},
     {"XianYuanUI", {"ButtonAction"}, {"30 Id=9"}},
