@@ -38,6 +38,18 @@ Piece MakePiece(char kind, const Bytes& bytes)
     return {kind, {bytes.begin(), bytes.end()}};
 }
 
+/// Each small figure of a short message in turn as the largest and the least `int`. An overflow mostly needs the other
+/// figures to stay right, which chance seldom allows.
+void AddExtremes(const Piece& message, std::vector<Input>& seeds)
+{
+    constexpr std::size_t LongestSwept = 48;
+    const auto isSmall = [&](std::size_t at) { return static_cast<std::uint8_t>(message.Bytes[at]) < 16; };
+    for (std::size_t at = 3; at < std::min(message.Bytes.size(), LongestSwept); ++at)
+        if (isSmall(at - 1) && static_cast<std::uint8_t>(message.Bytes[at]) < 0x80)
+            for (const char* varint : {"\xFF\xFF\xFF\xFF\x07", "\x80\x80\x80\x80\x08"})
+                seeds.push_back({{Body, std::string(message.Bytes).replace(at, 1, varint)}});
+}
+
 template <typename Part>
 void Unshare(Part& part)
 {
@@ -84,7 +96,7 @@ public:
         {
             Input plain;
             for (const Bytes& answer : answers)
-                plain.push_back(MakePiece(Body, answer));
+                AddExtremes(plain.emplace_back(MakePiece(Body, answer)), seeds);
             seeds.push_back(plain);
             // A change to these two forms seldom reaches a handler, so a few are enough.
             if (visit++ % 10 != 0)

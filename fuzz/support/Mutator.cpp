@@ -72,7 +72,7 @@ void Mutator::Mutate(Input& input)
 {
     if (input.empty())
         input.emplace_back();
-    for (std::size_t changes = std::size_t{1} << Below(4); changes > 0; --changes)
+    for (std::size_t changes = Below(4) == 0 ? 4 : 1; changes > 0; --changes)
     {
         const auto piece = input.begin() + static_cast<std::ptrdiff_t>(Below(input.size()));
         const bool isJson = IsJson(piece->Bytes);
