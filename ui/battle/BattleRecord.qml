@@ -27,6 +27,8 @@ Backdrop {
         Note { text: "战况（最新在上）" }
         Divider {}
         ScrollView {
+            objectName: ""
+
             VBox {
                 objectName: "LogView"
 

@@ -43,6 +43,8 @@ Page {
         Heading { text: "修真日志" }
         Divider {}
         ScrollView {
+            objectName: ""
+
             Label { objectName: "TextVantrelLog"; font.pixelSize: Theme.smallSize; lineHeight: 1.3 }
         }
     }

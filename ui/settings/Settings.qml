@@ -18,6 +18,8 @@ Page {
     title: "设置"
 
     ScrollView {
+        objectName: ""
+
         Card {
             HBox {
                 Heading { text: "界面缩放" }
