@@ -23,6 +23,7 @@ try
 {
     if (IsReturnable())
         OnClick("ButtonReturn", [this] { Close(); });
+    RedrawOn(Messages::PLAYER_INFO);
     StartCore();
 }
 catch (const std::exception& error)

@@ -124,8 +124,8 @@ public:
 protected:
     virtual void StartCore() = 0;
 
-    /// Called at the first update and whenever `NeedUpdate` has been set since. A screen that moves in every frame sets
-    /// it again.
+    /// Called at the first update, after a relogin, and whenever `NeedUpdate` has been set. A screen that moves in
+    /// every frame sets it again. Rows that share the player's items are built here, for a relogin replaces those.
     virtual void UpdateCore() {}
 
     virtual void DestroyCore() {}

@@ -51,7 +51,7 @@ void MainUI::StartCore()
     for (const auto& [type, text] : player->TotalBuffsString)
         CreateChildUIFromTemplate<BuffItemUI>(buffList, {{"type", type}});
 
-    RedrawOn(Messages::PLAYER_INFO, Messages::CHENGHAOCHANGED, Messages::CHANGEDAOHAO);
+    RedrawOn(Messages::CHENGHAOCHANGED, Messages::CHANGEDAOHAO);
     constexpr std::pair<std::string_view, void (MainUI::*)()> Handlers[] = {
         {Messages::EXPTICKED, &MainUI::ExpPracticed},
         {Messages::EXPCHANGED, &MainUI::ExpChanged},

@@ -41,11 +41,12 @@ void RankingUI::StartCore()
 
 void RankingUI::UpdateCore()
 {
-    if (!response)
+    const auto answer = std::exchange(response, {});
+    if (!answer)
         return;
     UIManager::HideLoadingUI();
     const Node list = ClearList("PanelContent/ScrollViewVertical/Viewport/Content");
-    for (const RankingRecord& record : response->RankingRecords)
+    for (const RankingRecord& record : answer->RankingRecords)
     {
         CreateChildUIFromTemplate<RankingItemUI>(list, {{"record", record}, {"rankType", rankType}});
         if (record.Name == player->Name)

@@ -16,6 +16,7 @@ class RankingUI : public ReturnableUI
 
     /// The list last asked for.
     RankType rankType{};
+    /// An answer that has yet to be shown.
     Ref<const RankingResponseModel> response;
 };
 

@@ -67,7 +67,7 @@ void SettingUI::StartCore()
     OnValue(Messages::SETPASSWORD2, [](int result) { Warn(result == 1 ? "二级密码设置成功" : "二级密码设置失败"); });
     // What was sent before a relogin is never answered.
     On(Messages::PLAYER_INFO, [this] { sentNames.clear(); });
-    RedrawOn(Messages::CHANGEDAOHAO, Messages::SETPASSWORD2, Messages::PLAYER_INFO);
+    RedrawOn(Messages::CHANGEDAOHAO, Messages::SETPASSWORD2);
 }
 
 void SettingUI::UpdateCore()

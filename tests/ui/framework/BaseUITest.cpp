@@ -65,6 +65,16 @@ TEST_F(BaseUITest, AFailingStepIsLoggedAndNotTriedAgain)
                                        StartsWith("Vantrel.Client.UI.BuffItemUI.destroy() Broken at ")));
 }
 
+TEST_F(BaseUITest, AReloginRedrawsAScreenThatListensForNothing)
+{
+    SignInEarlyGame();
+    screen->OnUpdate = count;
+    Show();
+    Settle();
+    Relogin();
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(BaseUITest, DestroyingEndsEveryChildAndListenerAlsoAfterAFailure)
 {
     Show();

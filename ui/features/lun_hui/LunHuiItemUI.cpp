@@ -30,16 +30,17 @@ void LunHuiItemUI::StartCore()
     OnValue(Messages::LUNHUI, [this](int result) {
         if (!std::exchange(awaitsAnswer, false))
             return;
-        lunHuiResult = static_cast<LunHuiResult>(result);
+        lunHuiResult = LunHuiResult{result};
         NeedUpdate = true;
     });
 }
 
 void LunHuiItemUI::UpdateCore()
 {
-    if (lunHuiResult == LunHuiResult::Failed)
+    const LunHuiResult result = std::exchange(lunHuiResult, LunHuiResult::None);
+    if (result == LunHuiResult::Failed)
         Warn("开启轮回失败");
-    else if (lunHuiResult == LunHuiResult::Successded)
+    else if (result == LunHuiResult::Successded)
         Inform("恭喜道友成功开启轮回，祝道友仙运隆昌", [] {
             player->Restore();
             UIManagerAdaptor::CloseAll();

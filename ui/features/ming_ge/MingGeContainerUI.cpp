@@ -7,8 +7,7 @@ namespace Vantrel::Client::UI
 
 void MingGeContainerUI::StartCore()
 {
-    // A relogin replaces the grids that the rows hold.
-    RedrawOn(Messages::MINGGERONGLIAN, Messages::PLAYER_INFO);
+    RedrawOn(Messages::MINGGERONGLIAN);
 }
 
 void MingGeContainerUI::UpdateCore()

@@ -28,8 +28,6 @@ void QiDaoItemUI::StartCore()
             [id] { SendIfValid(DataValidation::ValidateGetQiLing(*player, id), RequestType::GetQiLing, id); });
     for (const std::string_view event : {Messages::TIAOZHANQILING, Messages::SAODANGQILING})
         OnValue(event, [this, id](int changedId) { NeedUpdate = NeedUpdate || changedId == id; });
-    // A relogin can begin or end a sweep.
-    RedrawOn(Messages::PLAYER_INFO);
 }
 
 void QiDaoItemUI::UpdateCore()

@@ -21,7 +21,7 @@ void QiDaoUI::StartCore()
             CreateChildUIFromTemplate<QiDaoItemUI>(list, {{"xianYuanItem", land}});
 
     RedrawOn(Messages::QILINGCHANGED, Messages::QIANGHUASHICHANGED, Messages::QIDAOUPGRADE, Messages::LUDINGUPGRADE,
-             Messages::SAODANGQILING, Messages::PLAYER_INFO);
+             Messages::SAODANGQILING);
     OnRecord<BattleResponseModel>(Messages::BATTLE, [this](const auto& battle) {
         if (battle->BattleType == BattleResultType::TiaoZhanQiLing)
             BattleRecordUI::Show(battle);

@@ -7,8 +7,7 @@ namespace Vantrel::Client::UI
 
 void JiYuanUI::StartCore()
 {
-    // The rows share the items of the player, whom a relogin replaces.
-    RedrawOn(Messages::JIYUANREMOVED, Messages::PLAYER_INFO);
+    RedrawOn(Messages::JIYUANREMOVED);
 }
 
 void JiYuanUI::UpdateCore()

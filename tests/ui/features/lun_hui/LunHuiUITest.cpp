@@ -76,6 +76,7 @@ TEST_F(LunHuiUITest, OnlyTheOpenRowThatAskedTakesTheAnswerAndOnlyOnce)
     ask("ButtonYes");
     ask("ButtonYes");
     EXPECT_THAT(refuse(), ElementsAre("开启轮回失败"));
+    MessageCenter::SendMessage(Messages::PLAYER_INFO);
     EXPECT_THAT(refuse(), IsEmpty());
 
     ask("ButtonYes");
