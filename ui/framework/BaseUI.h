@@ -169,6 +169,10 @@ protected:
 
     void SetVisible(std::string_view path, bool visible) const;
 
+    /// The text in a field.
+    std::string GetInput(std::string_view path) const;
+    void SetInput(std::string_view path, std::string_view text) const;
+
     /// The whole number in a field; throws when there is none.
     int GetNumber(std::string_view path) const;
 

@@ -52,9 +52,19 @@ void BaseUI::SetVisible(std::string_view path, bool visible) const
     Require(path).SetActive(visible);
 }
 
+std::string BaseUI::GetInput(std::string_view path) const
+{
+    return Require<InputField>(path).GetText();
+}
+
+void BaseUI::SetInput(std::string_view path, std::string_view text) const
+{
+    Require<InputField>(path).SetText(text);
+}
+
 int BaseUI::GetNumber(std::string_view path) const
 {
-    const std::optional<int> number = ParseInt(Require<InputField>(path).GetText());
+    const std::optional<int> number = ParseInt(GetInput(path));
     if (!number)
         throw Error(fmt::format("The field {} holds no whole number", path));
     return *number;

@@ -52,23 +52,23 @@ void LoginUI::UpdateCore()
         return;
     }
     Require<Toggle>("ButtonTabLogin").SetOn(true);
-    FillLogin(Trim(Read(NewUserName)), Read(NewPassword));
+    FillLogin(Trim(GetInput(NewUserName)), GetInput(NewPassword));
 }
 
 void LoginUI::LogIn() const
 {
-    const std::string userName = Read(LoginUserName);
-    const std::string password = Read(LoginPassword);
+    const std::string userName = GetInput(LoginUserName);
+    const std::string password = GetInput(LoginPassword);
     Game::SaveUser(userName, password);
     ConnectAndSend(AuthenticateRequestModel(userName, password, Config::Platform));
 }
 
 void LoginUI::Register() const
 {
-    const std::string userName = Trim(Read(NewUserName));
-    const std::string password = Read(NewPassword);
-    const std::string name = Trim(Read("InputFieldPlayerName"));
-    if (password != Read("InputFieldPassword2"))
+    const std::string userName = Trim(GetInput(NewUserName));
+    const std::string password = GetInput(NewPassword);
+    const std::string name = Trim(GetInput("InputFieldPlayerName"));
+    if (password != GetInput("InputFieldPassword2"))
         return Warn("两次密码输入不一致，请确认密码");
     if (!Check(DataValidation::ValidateUserAndName(userName, password, name)))
         return;
@@ -78,8 +78,8 @@ void LoginUI::Register() const
 
 void LoginUI::ResetPassword() const
 {
-    const std::string userName = Read("ResetPwdPanel/PanelUserName/InputFieldUserName");
-    const std::string password2 = Read("ResetPwdPanel/PanelPassowrd/InputFieldPassword");
+    const std::string userName = GetInput("ResetPwdPanel/PanelUserName/InputFieldUserName");
+    const std::string password2 = GetInput("ResetPwdPanel/PanelPassowrd/InputFieldPassword");
     if (IsBlank(userName) || IsBlank(password2))
         return Warn("请输入信息");
     ConnectAndSend(ResetPasswordByPwd2RequestModel(userName, password2));
@@ -92,15 +92,10 @@ int LoginUI::GetGender() const
     return Require<Toggle>("ToggleMale").IsOn() ? 1 : 0;
 }
 
-std::string LoginUI::Read(std::string_view fieldPath) const
-{
-    return Require<InputField>(fieldPath).GetText();
-}
-
 void LoginUI::FillLogin(std::string_view userName, std::string_view password) const
 {
-    Require<InputField>(LoginUserName).SetText(userName);
-    Require<InputField>(LoginPassword).SetText(password);
+    SetInput(LoginUserName, userName);
+    SetInput(LoginPassword, password);
 }
 
 }

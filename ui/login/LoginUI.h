@@ -19,7 +19,6 @@ private:
     void Register() const;
     void ResetPassword() const;
     int GetGender() const;
-    std::string Read(std::string_view fieldPath) const;
     void FillLogin(std::string_view userName, std::string_view password) const;
 };
 

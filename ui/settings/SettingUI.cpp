@@ -90,15 +90,13 @@ void SettingUI::ChangeZoom(int step)
 
 void SettingUI::ChangePassword() const
 {
-    const std::string oldPassword =
-        Require<InputField>("PanelChangePassword/PanelPassowrdOld/InputFieldPasswordOld").GetText();
-    const std::string newPassword =
-        Require<InputField>("PanelChangePassword/PanelPassowrd/InputFieldPassword").GetText();
+    const std::string oldPassword = GetInput("PanelChangePassword/PanelPassowrdOld/InputFieldPasswordOld");
+    const std::string newPassword = GetInput("PanelChangePassword/PanelPassowrd/InputFieldPassword");
     if (oldPassword != Game::Password)
         Warn("旧密码错误");
     else if (oldPassword == newPassword)
         Warn(PasswordUnchanged);
-    else if (newPassword != Require<InputField>("PanelChangePassword/PanelPassowrd2/InputFieldPassword2").GetText())
+    else if (newPassword != GetInput("PanelChangePassword/PanelPassowrd2/InputFieldPassword2"))
         Warn(PasswordsDiffer);
     else
         SendRequest(ResetPasswordRequestModel(oldPassword, newPassword));
@@ -106,8 +104,8 @@ void SettingUI::ChangePassword() const
 
 void SettingUI::SetPassword2() const
 {
-    const std::string password = Require<InputField>("PanelChangePassword2/PanelPassowrd/InputFieldPassword").GetText();
-    if (password != Require<InputField>("PanelChangePassword2/PanelPassowrd2/InputFieldPassword2").GetText())
+    const std::string password = GetInput("PanelChangePassword2/PanelPassowrd/InputFieldPassword");
+    if (password != GetInput("PanelChangePassword2/PanelPassowrd2/InputFieldPassword2"))
         Warn(PasswordsDiffer);
     else if (Check(DataValidation::ValidateSetPassword2(*player, password)))
         SendRequest(SetPassword2RequestModel(password));
@@ -115,7 +113,7 @@ void SettingUI::SetPassword2() const
 
 void SettingUI::ChangeName()
 {
-    const std::string name = Require<InputField>("InputFieldUserName").GetText();
+    const std::string name = GetInput("InputFieldUserName");
     if (!Check(DataValidation::ValidateUserName(name)))
         return;
     sentNames.push_back(name);
@@ -159,7 +157,7 @@ void SettingUI::NameAnswered(ChangeDaoHaoResult result)
     case ChangeDaoHaoResult::Successded:
         player->Name = name;
         UseNameChange(*player);
-        Require<InputField>("InputFieldUserName").SetText("");
+        SetInput("InputFieldUserName", "");
         return Warn("道号更新成功");
     case ChangeDaoHaoResult::Failed:
         return Warn("道号更新失败");

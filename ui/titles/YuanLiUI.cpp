@@ -22,7 +22,7 @@ void YuanLiUI::UpdateCore()
 
 void YuanLiUI::Customize() const
 {
-    const std::string wording = Require<InputField>("InputFieldChengHao").GetText();
+    const std::string wording = GetInput("InputFieldChengHao");
     if (IsBlank(wording))
         Warn("请输入称号");
     else if (Utf16Length(wording) > 4)

@@ -97,7 +97,7 @@ void ShiDaoUI::TiaoZhanClick()
     if (!HasChance(*player, player->ShiDao.TiaoZhanCount))
         return Warn("当日挑战机会已用完，请道友百年后再来");
     Require<Button>(ChallengeButton).SetInteractable(false);
-    SendCommonRequest(RequestType::ShiDaoTiaoZhan, Require<InputField>("InputFieldUserName").GetText());
+    SendCommonRequest(RequestType::ShiDaoTiaoZhan, GetInput("InputFieldUserName"));
 }
 
 void ShiDaoUI::AdClick()
