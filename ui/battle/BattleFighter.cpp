@@ -1,7 +1,7 @@
 #include "ui/battle/BattleFighter.h"
 
 #include "data/messages/BattleEffect.h"
-#include "ui/framework/BaseUI.h"
+#include "ui/framework/TierNames.h"
 
 #include <algorithm>
 #include <charconv>
@@ -82,7 +82,7 @@ std::string GetQiLingGuardName(int level)
 {
     const LocationData& location = GetAt(GameData::Instance.Locations, level / 100);
     const int stage = Helper::GetSubLevel(level / 10, 10);
-    return Helper::GetColoredText(WithoutLastCharacter(location.Name) + "阶器灵", location.ColorId) +
+    return TierNames::GetTier(location, "器灵") +
            Helper::GetColoredText("【" + BaseUI::GetLevelName(stage, LevelType::Jie) + "】", stage < 3 ? 1 : stage - 2);
 }
 

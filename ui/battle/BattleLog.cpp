@@ -2,6 +2,7 @@
 
 #include "data/messages/BattleEffect.h"
 #include "ui/framework/BaseUI.h"
+#include "ui/framework/Names.h"
 
 namespace Vantrel::Client::UI::BattleLog
 {
@@ -25,17 +26,12 @@ std::string GetAmount(double amount, std::string_view color)
     return GetColoredText(ToDecimal(std::trunc(amount)), color);
 }
 
-std::string GetTechniqueLabel(const DaoFaData& technique, int tier)
-{
-    return GetColoredText(technique.Name + "【" + BaseUI::GetLevelName(tier, LevelType::Jie) + "】", tier);
-}
-
 /// Empty for a kind of technique that is never cast.
 std::string DescribeTechnique(const BattleRecord& record, const std::string& attacker, const std::string& defender)
 {
     const DaoFaData& technique = GetById(GameData::Instance.DaoFas, record.DaoFaId);
     const std::string cast =
-        fmt::format("对{}发动道法{}", defender, GetTechniqueLabel(technique, record.DaoFaBigLevel));
+        fmt::format("对{}发动道法{}", defender, Names::GetStagedName(technique.Name, record.DaoFaBigLevel));
     const XiangXingType affinity{technique.XiangXingType};
     const auto lasting = [&](const std::string& effect) {
         return fmt::format("{}持续{}回合", GetColoredText(effect, Colors::Blue),
@@ -102,9 +98,9 @@ std::string DescribeAction(const BattleRecord& record, const std::string& attack
         const BattleEffect effect{item.DaoFaId};
         if (effect < BattleEffect::WeakenAttack || effect > BattleEffect::Resist)
             continue;
+        const DaoFaData& technique = GetById(GameData::Instance.DaoFas, item.DaoFaId);
         lines.push_back(Format(EffectLines[item.DaoFaId - static_cast<int>(BattleEffect::WeakenAttack)], attacker,
-                               defender,
-                               GetTechniqueLabel(GetById(GameData::Instance.DaoFas, item.DaoFaId), item.DaoFaBigLevel),
+                               defender, Names::GetStagedName(technique.Name, item.DaoFaBigLevel),
                                GetAmount(item.DaoFaDamage, effect == BattleEffect::Heal ? Colors::Green : Colors::Red),
                                GetColoredText(item.DaoFaRound, Colors::Blue)));
     }

@@ -1,7 +1,6 @@
 #include "ui/framework/Names.h"
 
-#include "data/helper/Helper.h"
-#include "data/tables/GameData.h"
+#include "ui/framework/BaseUI.h"
 
 #include <algorithm>
 
@@ -10,10 +9,15 @@ namespace Vantrel::Client::Names
 
 using namespace Data;
 
+std::string GetStagedName(const std::string& name, int stage)
+{
+    return Helper::GetColoredText(name + "【" + UI::BaseUI::GetLevelName(stage, UI::LevelType::Jie) + "】", stage);
+}
+
 std::string GetLunHuiName(const std::vector<int>& lunHuiIds)
 {
     const LunHuiData* row = FindById(GameData::Instance.LunHuis, lunHuiIds.empty() ? -1 : std::ranges::max(lunHuiIds));
-    return row ? Helper::GetColoredText(row->Name, row->ColorId) : "";
+    return row ? GetColoredName(*row) : "";
 }
 
 std::string Stack(const std::string& first, const std::string& second)

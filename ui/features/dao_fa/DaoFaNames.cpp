@@ -1,14 +1,14 @@
 #include "ui/features/dao_fa/DaoFaNames.h"
 
 #include "ui/framework/BaseUI.h"
+#include "ui/framework/Names.h"
 
 namespace Vantrel::Client::UI::DaoFaNames
 {
 
 std::string GetName(const DaoFaItem& technique)
 {
-    const std::string stage = BaseUI::GetLevelName(technique.BigLevel, LevelType::Jie);
-    return Helper::GetColoredText(technique.Name + "【" + stage + "】", technique.BigLevel);
+    return Names::GetStagedName(technique.Name, technique.BigLevel);
 }
 
 std::string GetStatusName(const DaoFaItem& technique)

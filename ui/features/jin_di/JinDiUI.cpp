@@ -3,6 +3,7 @@
 #include "data/messages/Responses.h"
 #include "ui/battle/BattleRecordUI.h"
 #include "ui/features/jin_di/JinDiItemUI.h"
+#include "ui/framework/Names.h"
 
 namespace Vantrel::Client::UI
 {
@@ -84,7 +85,7 @@ std::string JinDiUI::GetZhongZuRelationship() const
     while (index + 1 < std::ssize(tiers) && GetAt(tiers, index + 1).NeedShengWang <= value)
         ++index;
     const ShengWangData& tier = GetAt(tiers, index);
-    return fmt::format("{}({})", Helper::GetColoredText(tier.Name, tier.ColorId), value);
+    return fmt::format("{}({})", Names::GetColoredName(tier), value);
 }
 
 std::string JinDiUI::GetJinDiSummary() const

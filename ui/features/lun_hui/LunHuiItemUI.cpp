@@ -1,5 +1,6 @@
 #include "ui/features/lun_hui/LunHuiItemUI.h"
 
+#include "ui/framework/Names.h"
 #include "ui/framework/UIManagerAdaptor.h"
 #include "ui/main/MainUI.h"
 
@@ -14,7 +15,7 @@ void LunHuiItemUI::StartCore()
     const bool isDone = std::ranges::count(player->LunHui.LunHuis, lunHuiData->Id) > 0;
     SetVisible("ButtonAction", !isDone);
     SetVisible("TextStatus", isDone);
-    SetText("TextName", Helper::GetColoredText(lunHuiData->Name, lunHuiData->ColorId));
+    SetText("TextName", Names::GetColoredName(*lunHuiData));
     SetText("TextCount", Format("{0}/1", isDone ? 1 : 0));
     FormatText("TextBuff", Format("{0}%", lunHuiData->Buff));
     SetText("TextDescription", lunHuiData->Description);

@@ -2,7 +2,8 @@
 
 #include "data/rules/DataValidation.h"
 #include "host/services/Utility.h"
-#include "ui/features/qi_dao/TierNames.h"
+#include "ui/framework/Names.h"
+#include "ui/framework/TierNames.h"
 
 namespace Vantrel::Client::UI
 {
@@ -35,7 +36,7 @@ void QiDaoItemUI::UpdateCore()
     const LianQi& craft = player->Equipment;
     const LocationData& location = GetAt(GameData::Instance.Locations, Subtract(land->Id, 1));
     const int beaten = Extensions::GetValue(craft.QiDaoItems, land->Id);
-    SetText("TextName", Helper::GetColoredText(location.Name, location.ColorId));
+    SetText("TextName", Names::GetColoredName(location));
     SetVisible("ButtonTiaoZhan", beaten < std::ssize(land->SubItems));
     SetVisible("ButtonSaoDang", beaten > 0);
     SetText("TextCount", fmt::format("{}/{}", beaten, land->SubItems.size()));

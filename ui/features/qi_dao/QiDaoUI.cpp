@@ -4,7 +4,7 @@
 #include "data/rules/DataValidation.h"
 #include "ui/battle/BattleRecordUI.h"
 #include "ui/features/qi_dao/QiDaoItemUI.h"
-#include "ui/features/qi_dao/TierNames.h"
+#include "ui/framework/TierNames.h"
 
 namespace Vantrel::Client::UI
 {

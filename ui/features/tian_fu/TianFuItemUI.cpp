@@ -1,6 +1,7 @@
 #include "ui/features/tian_fu/TianFuItemUI.h"
 
 #include "data/rules/DataValidation.h"
+#include "ui/framework/Names.h"
 
 namespace Vantrel::Client::UI
 {
@@ -33,8 +34,7 @@ void TianFuItemUI::UpdateCore()
 
 std::string TianFuItemUI::GetTianFuPinJie(int level) const
 {
-    const int grade = Subtract(level, 1) / TianFu::LevelCount + 1;
-    return Helper::GetColoredText(tianFuData->Name + "【" + GetLevelName(grade, LevelType::Jie) + "】", grade);
+    return Names::GetStagedName(tianFuData->Name, Subtract(level, 1) / TianFu::LevelCount + 1);
 }
 
 std::string TianFuItemUI::GetUpgradeCost(int level)

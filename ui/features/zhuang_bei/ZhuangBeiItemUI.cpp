@@ -1,7 +1,7 @@
 #include "ui/features/zhuang_bei/ZhuangBeiItemUI.h"
 
 #include "data/rules/DataValidation.h"
-#include "ui/features/qi_dao/TierNames.h"
+#include "ui/framework/TierNames.h"
 
 namespace Vantrel::Client::UI
 {

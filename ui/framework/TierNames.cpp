@@ -1,4 +1,4 @@
-#include "ui/features/qi_dao/TierNames.h"
+#include "ui/framework/TierNames.h"
 
 namespace Vantrel::Client::UI::TierNames
 {
