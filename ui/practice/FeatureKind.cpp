@@ -54,9 +54,8 @@ std::string CountWording::Describe(int count, int maxCount) const
         return fmt::format("{}/{}", count, maxCount);
     if (Unit && count > 0)
         return BaseUI::GetLevelName(count, *Unit).append(Suffix);
-    if (count >= std::ssize(Names))
-        return Constant::NoLevelName;
-    return IsGreen ? Helper::GetColoredText(GetAt(Names, count), Colors::Green) : GetAt(Names, count);
+    const std::string name = count < std::ssize(Names) ? GetAt(Names, count) : Constant::NoLevelName;
+    return IsGreen ? Helper::GetColoredText(name, Colors::Green) : name;
 }
 
 std::span<const FeatureKind> FeatureKind::GetAll()

@@ -11,6 +11,13 @@ namespace Vantrel::Client::UI
 namespace
 {
 
+std::string GetNameText(const Player& player, const RankingRecord& record)
+{
+    if (record.ChengHaoId == 0)
+        return record.Name;
+    return Names::Stack(player.GetActivedChengHao(record.ChengHaoId, record.ChengHaoCount), record.Name);
+}
+
 std::string GetLevelText(const RankingRecord& record, RankType type)
 {
     std::string level = Helper::GetPlayerLevelName(record.Level);
@@ -56,7 +63,7 @@ void RankingItemUI::StartCore()
     const auto record = Get<RankingRecord>("record");
     const auto type = Get<RankType>("rankType");
     SetText("TextIndex", record.Id);
-    SetText("TextName", Names::Stack(player->GetActivedChengHao(record.ChengHaoId, record.ChengHaoCount), record.Name));
+    SetText("TextName", GetNameText(*player, record));
     SetText("TextLevel", GetLevelText(record, type));
     SetText("TextAge", Names::Stack(GetRaceText(record), GetValueText(record, type)));
 }

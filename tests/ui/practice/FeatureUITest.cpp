@@ -150,7 +150,7 @@ TEST_F(FeatureUITest, EachFeatureWordsItsCountInItsOwnWay)
         {KuiLei, 3, "<color=#66FF66>躯干·头部·左手</color>"},
         {LianQi, 7, "<color=#66FF66>武器·衣服·鞋子·项链·戒指\r\n帽子·披风</color>"},
         {LiLian, 10, "已探索完毕"},
-        {ZongMen, 11, "隐藏功能"},
+        {ZongMen, 11, "<color=#66FF66>隐藏功能</color>"},
     };
     for (const auto& [type, count, text] : cases)
         EXPECT_EQ(FeatureKind::GetAll()[static_cast<std::size_t>(type) - 1].Count.Describe(count, 10), text);
