@@ -42,7 +42,7 @@ void QiDaoItemUI::UpdateCore()
     SetText("TextCount", fmt::format("{}/{}", beaten, land->SubItems.size()));
     SetText("TextBoss", GetBossInfo(location, Add(beaten, 1)));
 
-    if (craft.SaoDangTimestamp > 0 && craft.SaoDangId == land->Id)
+    if (IsSwept())
         return AddRepeat(TimerKey, [this] { UpdateTime(); }, 1);
     RemoveRepeat(TimerKey);
     RestoreText("ButtonSaoDang/Text");
@@ -62,8 +62,16 @@ std::string QiDaoItemUI::GetBossInfo(const LocationData& location, int number) c
                        Helper::GetColoredText(techniques > 0 ? std::to_string(techniques) : "无", Colors::Green));
 }
 
-void QiDaoItemUI::UpdateTime() const
+bool QiDaoItemUI::IsSwept() const
 {
+    return player->Equipment.SaoDangTimestamp > 0 && player->Equipment.SaoDangId == land->Id;
+}
+
+void QiDaoItemUI::UpdateTime()
+{
+    // When the sweep moves to another land, only that one is told.
+    if (!IsSwept())
+        return NeedUpdateUI();
     const LianQi& craft = player->Equipment;
     // The server's clock may be ahead of the device's.
     const auto elapsed = std::max<std::int64_t>(0, Subtract(Utility::GetTimestamp(), craft.SaoDangTimestamp));

@@ -13,7 +13,8 @@ class QiDaoItemUI : public BaseUI
     void UpdateCore() override;
 
     std::string GetBossInfo(const LocationData& location, int number) const;
-    void UpdateTime() const;
+    bool IsSwept() const;
+    void UpdateTime();
 
     Ref<const XianYuanData> land;
 };

@@ -101,6 +101,19 @@ TEST_F(QiDaoUITest, ASweepShowsNoNegativeYieldAndEndsWithThePlayerThatRanIt)
     EXPECT_FALSE(Shows("TextSaoDang"));
 }
 
+TEST_F(QiDaoUITest, ASweepThatMovesToAnotherLandStopsCountingAtTheFirst)
+{
+    SignInLateGame();
+    Open<QiDaoUI>();
+    for (const int id : {2, 3})
+    {
+        Deliver(ResponseType::SaoDangQiLing, {.Id = id, .ValueInt64 = Utility::GetTimestamp()});
+        Wait(2s);
+    }
+    EXPECT_EQ(TextOf("ButtonSaoDang/Text"), "扫荡");
+    EXPECT_THAT(TextOf("ButtonSaoDang/Text", 1), testing::StartsWith("00:00:0"));
+}
+
 TEST_F(QiDaoUITest, OnlyASpiritsBattleIsReplayed)
 {
     SignInLateGame();
