@@ -13,7 +13,7 @@ void DaoFaUI::StartCore()
 {
     progressBar = AttachUIToChild<ProgressBarUI>("ProgressBar");
     OnClick("ButtonXunDao", [] { SendIfValid(DataValidation::ValidateXunDao(*player), RequestType::XunDao); });
-    OnClick("ButtonShengYan", [this] { OpenShengYan(); });
+    OnClick("ButtonShengYan", [this] { ShengYanButtonClick(); });
     SetVisible("ButtonXunDao", player->Level >= GongFa::DaoFaActivedLevel &&
                                    player->GongFa.DaoFaItems.size() < GameData::Instance.DaoFas.size());
     FillContent();
@@ -49,7 +49,7 @@ void DaoFaUI::FillContent()
     FillList<DaoFaItemUI>("ScrollViewVertical/Viewport/Content", "daoFaItem", player->GongFa.DaoFaItems);
 }
 
-void DaoFaUI::OpenShengYan() const
+void DaoFaUI::ShengYanButtonClick() const
 {
     const bool hasArt = Extensions::GetValue(player->GongFa.DaoShuItems, GongFa::ShengYan) > 0;
     const bool hasTechnique = !player->GongFa.DaoFaItems.empty();

@@ -12,7 +12,7 @@ class DaoFaUI : public ReturnableUI
     void UpdateCore() override;
 
     void FillContent();
-    void OpenShengYan() const;
+    void ShengYanButtonClick() const;
 
     Ref<ProgressBarUI> progressBar;
     bool daoFaChanged = false;

@@ -23,10 +23,10 @@ void DaoShuItemUI::UpdateCore()
     SetText("TextCount", fmt::format("{}/{}", level, Multiply(art->Level, GongFa::DaoShuMaxLevelRatio)));
     SetText("TextBuff", Format(art->Effort, gongFa.GetDaoShuBuff(art->Id)) + "，下一级 " +
                             Format(art->Effort, gongFa.GetDaoShuNextBuff(art->Id)));
-    SetText("TextCost", GetCost(level + 1));
+    SetText("TextCost", GetUpgradeCost(level + 1));
 }
 
-std::string DaoShuItemUI::GetCost(std::int64_t nextLevel) const
+std::string DaoShuItemUI::GetUpgradeCost(std::int64_t nextLevel) const
 {
     const std::int64_t grade = art->Level;
     const auto expPercent = static_cast<double>(Multiply(nextLevel, grade + GongFa::DaoShuXiuWeiCost));

@@ -11,7 +11,7 @@ class DaoShuItemUI : public BaseUI
     void StartCore() override;
     void UpdateCore() override;
 
-    std::string GetCost(std::int64_t nextLevel) const;
+    std::string GetUpgradeCost(std::int64_t nextLevel) const;
 
     Ref<const DaoShuData> art;
 };

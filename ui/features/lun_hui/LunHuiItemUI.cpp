@@ -16,7 +16,7 @@ void LunHuiItemUI::StartCore()
     SetVisible("ButtonAction", !isDone);
     SetVisible("TextStatus", isDone);
     SetText("TextName", Names::GetColoredName(*lunHuiData));
-    SetText("TextCount", Format("{0}/1", isDone ? 1 : 0));
+    SetText("TextCount", fmt::format("{}/1", isDone ? 1 : 0));
     FormatText("TextBuff", Format("{0}%", lunHuiData->Buff));
     SetText("TextDescription", lunHuiData->Description);
 

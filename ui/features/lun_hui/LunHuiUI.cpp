@@ -19,7 +19,7 @@ void LunHuiUI::StartCore()
 void LunHuiUI::UpdateCore()
 {
     SetText("PanelLunHui/TextCount",
-            Format("{0}/{1}", player->LunHui.LunHuis.size(), GameData::Instance.LunHuis.size()));
+            fmt::format("{}/{}", player->LunHui.LunHuis.size(), GameData::Instance.LunHuis.size()));
     SetText("PanelBuffer/TextBuffer", player->LunHui.BuffString);
 }
 

@@ -18,9 +18,10 @@ constexpr int HighestQuality = 9;
 
 void MingGeItemUI::StartCore()
 {
-    grid = GetRef<MingGeItem>("mingGeItem");
+    mingGeItem = GetRef<MingGeItem>("mingGeItem");
     OnClick("ButtonUse", [this] {
-        if (Check(DataValidation::ValidateActiveMingGe(*player, grid->Id, grid->LocationId, Utility::GetTimestamp())))
+        if (Check(DataValidation::ValidateActiveMingGe(*player, mingGeItem->Id, mingGeItem->LocationId,
+                                                       Utility::GetTimestamp())))
             Send(RequestType::ActiveMingGe);
     });
     OnClick("ButtonRongLian", [this] {
@@ -35,10 +36,11 @@ void MingGeItemUI::StartCore()
 
 void MingGeItemUI::UpdateCore()
 {
-    SetText("ContentItem/PanelTwoText/TextName", Names::GetLocationName(grid->LocationId) + "·" + grid->FullName);
-    SetVisible("ButtonUse", !grid->IsActive);
-    SetVisible("TextStatus", grid->IsActive);
-    SetVisible("ButtonShengJie", grid->Quality < HighestQuality);
+    SetText("ContentItem/PanelTwoText/TextName",
+            Names::GetLocationName(mingGeItem->LocationId) + Helper::DotSplitter + mingGeItem->FullName);
+    SetVisible("ButtonUse", !mingGeItem->IsActive);
+    SetVisible("TextStatus", mingGeItem->IsActive);
+    SetVisible("ButtonShengJie", mingGeItem->Quality < HighestQuality);
     SetText("TextCost", DescribeCuiLianCost());
     if (std::exchange(needUpdateContent, false))
         FillContent();
@@ -46,41 +48,41 @@ void MingGeItemUI::UpdateCore()
 
 void MingGeItemUI::ChongZhuMingGe()
 {
-    const std::string cost = Helper::GetColoredText(grid->GetChongZhuGongDeCost(), Colors::Green);
+    const std::string cost = Helper::GetColoredText(mingGeItem->GetChongZhuGongDeCost(), Colors::Green);
     Confirm("是否消耗" + cost + "功德重铸？重铸后加成属性将随机改变", [this] {
-        if (Check(DataValidation::ValidateChongZhuMingGe(*player, grid->Id, grid->LocationId)))
+        if (Check(DataValidation::ValidateChongZhuMingGe(*player, mingGeItem->Id, mingGeItem->LocationId)))
             Send(RequestType::ChongZhuMingGe);
     });
 }
 
 void MingGeItemUI::ShengJieMingGe()
 {
-    const std::string souls = GetGradeName(grid->Quality, "命魂");
-    Confirm(fmt::format("是否消耗{}个{}升阶当前命格？升阶后所有能力进度将减半", grid->Quality, souls), [this] {
-        if (Check(DataValidation::ValidateShengJieMingGe(*player, grid->Id, grid->LocationId)))
+    const std::string souls = GetGradeName(mingGeItem->Quality, "命魂");
+    Confirm(fmt::format("是否消耗{}个{}升阶当前命格？升阶后所有能力进度将减半", mingGeItem->Quality, souls), [this] {
+        if (Check(DataValidation::ValidateShengJieMingGe(*player, mingGeItem->Id, mingGeItem->LocationId)))
             Send(RequestType::ShengJieMingGe);
     });
 }
 
 void MingGeItemUI::Send(RequestType type) const
 {
-    SendCommonRequest(type, grid->Id, grid->LocationId);
+    SendCommonRequest(type, mingGeItem->Id, mingGeItem->LocationId);
 }
 
 void MingGeItemUI::FillContent()
 {
     const Node list = ClearList("PanelMingGeItem/ScrollViewVertical/Viewport/Content");
-    for (const auto& ability : grid->BuffItems)
-        CreateChildUIFromTemplate<MingGeBuffItemUI>(list, {{"buffItem", ability}, {"mingGeItem", grid}});
+    for (const auto& ability : mingGeItem->BuffItems)
+        CreateChildUIFromTemplate<MingGeBuffItemUI>(list, {{"buffItem", ability}, {"mingGeItem", mingGeItem}});
 }
 
 std::string MingGeItemUI::DescribeCuiLianCost() const
 {
-    const Number exp = player->Exp.UpgradeExp * grid->GetCuiLianExpCostRate() / 100;
+    const Number exp = player->Exp.UpgradeExp * mingGeItem->GetCuiLianExpCostRate() / 100;
     return fmt::format("淬炼消耗{}修为，{}顿悟点",
                        Helper::GetColoredText(Global::GetExpDisplayString(exp, ""),
                                               exp > player->Exp.CurrentExp ? Colors::Red : Colors::Green),
-                       GetCountValue(grid->GetCuiLianDunWuDianCost(), player->DunWuDian));
+                       GetCountValue(mingGeItem->GetCuiLianDunWuDianCost(), player->DunWuDian));
 }
 
 }

@@ -19,7 +19,7 @@ class MingGeItemUI : public BaseUI
     void FillContent();
     std::string DescribeCuiLianCost() const;
 
-    Ref<const MingGeItem> grid;
+    Ref<const MingGeItem> mingGeItem;
     bool needUpdateContent = true;
 };
 

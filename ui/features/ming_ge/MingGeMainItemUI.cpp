@@ -30,7 +30,7 @@ void MingGeMainItemUI::StartCore()
         else
             ZhuZaoMingGe();
     });
-    On(Messages::ZHUZAOMINGGE, [this] { FollowTask(); });
+    On(Messages::ZHUZAOMINGGE, [this] { MingGeStatus(); });
     RedrawOn(Messages::ZHUZAOMINGGE, Messages::MINGGESTATUS, Messages::MINGGERONGLIAN, Messages::MINGGEACTIVE);
 }
 
@@ -59,7 +59,7 @@ void MingGeMainItemUI::AutoZhuZao()
             [this] { SendCommonRequest(RequestType::AutoZhuZaoMingGe, locationId); });
 }
 
-void MingGeMainItemUI::FollowTask()
+void MingGeMainItemUI::MingGeStatus()
 {
     const auto label = Require<Text>("ButtonAction/Text");
     const VantrelTask* task = FindById(player->MingGe.ZhuZaoTasks, locationId);

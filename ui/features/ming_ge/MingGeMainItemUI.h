@@ -13,7 +13,8 @@ class MingGeMainItemUI : public BaseUI
 
     void ZhuZaoMingGe() const;
     void AutoZhuZao();
-    void FollowTask();
+    /// Starts or stops the countdown, as the forge's task stands.
+    void MingGeStatus();
 
     std::string GenerateRequirements() const;
     /// How many forges the player's dao heart allows here in a day.

@@ -20,7 +20,7 @@ constexpr char TimerKey[] = "updateTime";
 void QiDaoItemUI::StartCore()
 {
     const int id = GetRef<XianYuanItem>("xianYuanItem")->Id;
-    land = GetById(GameData::Instance.XianYuans, id);
+    xianYuanData = GetById(GameData::Instance.XianYuans, id);
     OnClick("ButtonTiaoZhan", [id] {
         SendIfValid(DataValidation::ValidateTiaoZhanQiLing(*player, id, player->ZhuangBei), RequestType::TiaoZhanQiLing,
                     id);
@@ -34,20 +34,20 @@ void QiDaoItemUI::StartCore()
 void QiDaoItemUI::UpdateCore()
 {
     const LianQi& craft = player->Equipment;
-    const LocationData& location = GetAt(GameData::Instance.Locations, Subtract(land->Id, 1));
-    const int beaten = Extensions::GetValue(craft.QiDaoItems, land->Id);
+    const LocationData& location = GetAt(GameData::Instance.Locations, Subtract(xianYuanData->Id, 1));
+    const int beaten = Extensions::GetValue(craft.QiDaoItems, xianYuanData->Id);
     SetText("TextName", Names::GetColoredName(location));
-    SetVisible("ButtonTiaoZhan", beaten < std::ssize(land->SubItems));
+    SetVisible("ButtonTiaoZhan", beaten < std::ssize(xianYuanData->SubItems));
     SetVisible("ButtonSaoDang", beaten > 0);
-    SetText("TextCount", fmt::format("{}/{}", beaten, land->SubItems.size()));
+    SetText("TextCount", fmt::format("{}/{}", beaten, xianYuanData->SubItems.size()));
     SetText("TextBoss", GetBossInfo(location, Add(beaten, 1)));
 
     if (IsSwept())
         return AddRepeat(TimerKey, [this] { UpdateTime(); }, 1);
     RemoveRepeat(TimerKey);
     RestoreText("ButtonSaoDang/Text");
-    FormatText("TextCost", Helper::GetColoredText(craft.GetQiLingCount(land->Id), Colors::Green),
-               Helper::GetColoredText(craft.GetQiangHuaShiCount(land->Id), Colors::Green));
+    FormatText("TextCost", Helper::GetColoredText(craft.GetQiLingCount(xianYuanData->Id), Colors::Green),
+               Helper::GetColoredText(craft.GetQiangHuaShiCount(xianYuanData->Id), Colors::Green));
 }
 
 std::string QiDaoItemUI::GetBossInfo(const LocationData& location, int number) const
@@ -56,7 +56,7 @@ std::string QiDaoItemUI::GetBossInfo(const LocationData& location, int number) c
         return "当前位面器灵全部挑战完毕";
     const int level = Saturate<int>(Multiply(location.Id, 100) + Multiply(number, 10) - 100);
     const std::int64_t techniques = Multiply(location.Id, 2) - 12;
-    return fmt::format("福地：{}{}器灵：{}{},道行：{}年,道法：{}", GetAt(land->SubItems, Subtract(number, 1)),
+    return fmt::format("福地：{}{}器灵：{}{},道行：{}年,道法：{}", GetAt(xianYuanData->SubItems, Subtract(number, 1)),
                        Helper::NewLine, TierNames::GetTier(location), TierNames::GetGrade(number),
                        Helper::GetColoredText(Helper::GetBaseDaoHang(level, true), Colors::Green),
                        Helper::GetColoredText(techniques > 0 ? std::to_string(techniques) : "无", Colors::Green));
@@ -64,7 +64,7 @@ std::string QiDaoItemUI::GetBossInfo(const LocationData& location, int number) c
 
 bool QiDaoItemUI::IsSwept() const
 {
-    return player->Equipment.SaoDangTimestamp > 0 && player->Equipment.SaoDangId == land->Id;
+    return player->Equipment.SaoDangTimestamp > 0 && player->Equipment.SaoDangId == xianYuanData->Id;
 }
 
 void QiDaoItemUI::UpdateTime()
@@ -78,9 +78,9 @@ void QiDaoItemUI::UpdateTime()
     const std::int64_t seconds = elapsed / 1000;
     const std::int64_t rounds = elapsed / RoundMilliseconds;
     SetText("ButtonSaoDang/Text", Helper::GetTimeFormat(static_cast<double>(seconds)));
-    SetText("TextCost",
-            fmt::format("已完成扫荡{}轮，可得{}器灵,{}强化石", rounds, Multiply(rounds, craft.GetQiLingCount(land->Id)),
-                        Multiply(rounds, craft.GetQiangHuaShiCount(land->Id))));
+    SetText("TextCost", fmt::format("已完成扫荡{}轮，可得{}器灵,{}强化石", rounds,
+                                    Multiply(rounds, craft.GetQiLingCount(xianYuanData->Id)),
+                                    Multiply(rounds, craft.GetQiangHuaShiCount(xianYuanData->Id))));
 }
 
 }

@@ -16,7 +16,7 @@ class QiDaoItemUI : public BaseUI
     bool IsSwept() const;
     void UpdateTime();
 
-    Ref<const XianYuanData> land;
+    Ref<const XianYuanData> xianYuanData;
 };
 
 }

@@ -12,8 +12,8 @@ namespace Vantrel::Client::UI
 void QiDaoUI::StartCore()
 {
     SetVisible("ButtonXiuLian", player->GetLevelOrLunHuiLevel() >= ZhuangBei::ActivedLevel);
-    OnClick("ButtonXiuLian", [this] { UpgradeQiDao(); });
-    OnClick("ButtonUpgradeLuDing", [this] { UpgradeLuDing(); });
+    OnClick("ButtonXiuLian", [this] { UpgradeQiDaoButtonClick(); });
+    OnClick("ButtonUpgradeLuDing", [this] { UpgradeLuDingButtonClick(); });
 
     const Node list = ClearList("ScrollViewVertical/Viewport/Content");
     for (const auto& land : player->XianYuan.Items)
@@ -51,7 +51,7 @@ void QiDaoUI::ShowSweep() const
     SetText("TextSaoDang", Helper::GetColoredText("扫荡" + location.Name + "中...", location.ColorId));
 }
 
-void QiDaoUI::UpgradeQiDao()
+void QiDaoUI::UpgradeQiDaoButtonClick()
 {
     const LianQi& craft = player->Equipment;
     Confirm(fmt::format("是否消耗{}顿悟{}修炼器道?", GetCountValue(craft.NeedDunWuDian, player->DunWuDian),
@@ -59,7 +59,7 @@ void QiDaoUI::UpgradeQiDao()
             [] { SendIfValid(DataValidation::ValidateUpgradeQiDao(*player), RequestType::UpgardeQiDao); });
 }
 
-void QiDaoUI::UpgradeLuDing()
+void QiDaoUI::UpgradeLuDingButtonClick()
 {
     const LianQi& craft = player->Equipment;
     Confirm(fmt::format("是否消耗{}强化石,{}器灵升级炼器炉?",

@@ -12,8 +12,8 @@ class QiDaoUI : public ReturnableUI
     void UpdateCore() override;
 
     void ShowSweep() const;
-    void UpgradeQiDao();
-    void UpgradeLuDing();
+    void UpgradeQiDaoButtonClick();
+    void UpgradeLuDingButtonClick();
 };
 
 }

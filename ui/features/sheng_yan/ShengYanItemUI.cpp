@@ -26,7 +26,7 @@ void ShengYanItemUI::StartCore()
     selector->NumberChanged = [this] { NeedUpdateUI(); };
     OnClick("ButtonUp", [this] { Move(true); });
     OnClick("ButtonDown", [this] { Move(false); });
-    OnClick("ButtonAction", [this] { JiHuo(); });
+    OnClick("ButtonAction", [this] { JihuoClick(); });
     RedrawOn(Messages::SHENGYANCHANGED);
 }
 
@@ -52,7 +52,7 @@ const DaoFaItem& ShengYanItemUI::GetTechnique() const
     return *GetById(player->GongFa.DaoFaItems, daoFaId);
 }
 
-void ShengYanItemUI::JiHuo() const
+void ShengYanItemUI::JihuoClick() const
 {
     const int uses = selector->GetValue();
     SendIfValid(DataValidation::ValidateJiHuoDaoFa(*player, &GetTechnique(), uses), RequestType::JiHuoDaoFa, daoFaId,

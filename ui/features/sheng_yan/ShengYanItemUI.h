@@ -14,7 +14,7 @@ class ShengYanItemUI : public BaseUI
     void UpdateCore() override;
 
     const DaoFaItem& GetTechnique() const;
-    void JiHuo() const;
+    void JihuoClick() const;
     void Move(bool moveUp) const;
 
     int daoFaId = 0;

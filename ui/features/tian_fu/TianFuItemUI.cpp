@@ -27,8 +27,9 @@ void TianFuItemUI::UpdateCore()
     SetText("TextCount", fmt::format("{}/{}", Subtract(talent->Level, 1) % TianFu::LevelCount + 1, TianFu::LevelCount));
     SetText("TextUse", tianFuData->Description);
     // Seven digits are what single precision holds; an eighth would show 6.6 as 6.6000004.
-    SetText("TextBuff", fmt::format("{0} + {1:.7g}%\r\n下一级 {0} +{2:.7g}%",
-                                    Constant::GetAttrName(tianFuData->Property), talent->Buff, talent->NextBuff));
+    SetText("TextBuff",
+            fmt::format("{0} + {1:.7g}%{2}下一级 {0} +{3:.7g}%", Constant::GetAttrName(tianFuData->Property),
+                        talent->Buff, Helper::NewLine, talent->NextBuff));
     SetText("TextCost", GetUpgradeCost(talent->Level));
 }
 
@@ -40,9 +41,10 @@ std::string TianFuItemUI::GetTianFuPinJie(int level) const
 std::string TianFuItemUI::GetUpgradeCost(int level)
 {
     const int next = Add(level, 1);
-    return fmt::format("升级消耗 \r\n天赋点 {}\r\n道心 {}\r\n顿悟点 {}", Helper::GetColoredText("1", Colors::Green),
-                       GetCountValue(Multiply(next, TianFu::CostDaoXin), player->DaoXin.TotalCount),
-                       GetCountValue(Multiply(next, TianFu::CostDunWuDian), player->DunWuDian));
+    return Join({"升级消耗 ", "天赋点 " + Helper::GetColoredText(1, Colors::Green),
+                 "道心 " + GetCountValue(Multiply(next, TianFu::CostDaoXin), player->DaoXin.TotalCount),
+                 "顿悟点 " + GetCountValue(Multiply(next, TianFu::CostDunWuDian), player->DunWuDian)},
+                Helper::NewLine);
 }
 
 }

@@ -27,17 +27,18 @@ void XiangXingItemUI::UpdateCore()
     SetText("TextType", fmt::format("{}，克{}生{}", xiangXingData->Description,
                                     Constant::GetXiangXingSimpleName(element->RestrainedType),
                                     Constant::GetXiangXingSimpleName(element->AssitType)));
-    SetText("TextBuff", fmt::format("{}\r\n下一级 {}", describe(element->PrimaryBuff, element->SecodaryBuff),
-                                    describe(element->NextPrimaryBuff, element->NextSecodaryBuff)));
+    SetText("TextBuff", describe(element->PrimaryBuff, element->SecodaryBuff) + Helper::NewLine + "下一级 " +
+                            describe(element->NextPrimaryBuff, element->NextSecodaryBuff));
     SetText("TextCost", GetUpgradeCost(element->Level));
 }
 
 std::string XiangXingItemUI::GetUpgradeCost(int level)
 {
     const int next = Add(level, 1);
-    return fmt::format("升级消耗 \r\n相性点 {}\r\n仙缘 {}\r\n顿悟点 {}", Helper::GetColoredText("1", Colors::Green),
-                       GetCountValue(Multiply(next, XiangXing::CostXianYuan), player->XianYuan.TotalCount),
-                       GetCountValue(Multiply(next, XiangXing::CostDunWuDian), player->DunWuDian));
+    return Join({"升级消耗 ", "相性点 " + Helper::GetColoredText(1, Colors::Green),
+                 "仙缘 " + GetCountValue(Multiply(next, XiangXing::CostXianYuan), player->XianYuan.TotalCount),
+                 "顿悟点 " + GetCountValue(Multiply(next, XiangXing::CostDunWuDian), player->DunWuDian)},
+                Helper::NewLine);
 }
 
 }
