@@ -16,7 +16,8 @@ struct Row
 {
     /// Opened for the late-game account.
     std::string Screen;
-    /// "Path" or "Path#2" clicks a node, "Path=text" types into a field. None checks what the screen asks as it opens.
+    /// "Path" or "Path#2" clicks a node, "Path=text" types into a field, "+5" waits five seconds. None checks what the
+    /// screen asks as it opens.
     std::vector<std::string> Steps;
     std::vector<std::string> Requests;
     ScreenTest::Adjust Adjust;
@@ -58,6 +59,9 @@ const Row CoreRows[] = {
     {"RankingUI", {"ButtonRankingZhongZu"}, {"25 Id=5"}},
     {"RankingUI", {"ButtonRankingJinDi"}, {"25 Id=6"}},
     {"RankingUI", {"ButtonRankingChuDao"}, {"25 Id=7"}},
+
+    // The battle replay
+    {"JinDiUI", {"ButtonBoss", "+60", "ButtonYes", "ButtonNext"}, {"66 Id=3"}},
 };
 
 const Row PracticeRows[] = {
@@ -192,6 +196,8 @@ protected:
 private:
     void Take(const std::string& step)
     {
+        if (step.starts_with('+'))
+            return Wait(std::chrono::seconds(std::stoi(step)));
         const std::vector<std::string> action = Split(step, "=");
         const std::vector<std::string> node = Split(action[0], "#");
         const int index = node.size() > 1 ? std::stoi(node[1]) : 0;
