@@ -1,6 +1,7 @@
 #include "ui/features/dao_hang/DaoHangItemUI.h"
 
 #include "data/rules/DataValidation.h"
+#include "ui/framework/Names.h"
 
 namespace Vantrel::Client::UI
 {
@@ -12,7 +13,7 @@ void DaoHangItemUI::StartCore()
     selector = AttachUIToChild<NumberSelectorUI>("NumberSelector");
     selector->NumberChanged = [this] { NeedUpdateUI(); };
     const auto daoXinData = GetRef<DaoXinData>("daoXinData");
-    SetText("TextName", Helper::GetColoredText(daoXinData->Name, daoXinData->ColorId));
+    SetText("TextName", Names::GetColoredName(*daoXinData));
     OnClick("ButtonWuDao", [this] { WuDao(); });
 
     WuDaoStatusChanged();

@@ -2,6 +2,7 @@
 
 #include "data/player/IRestorable.h"
 #include "data/rules/DataValidation.h"
+#include "ui/framework/Names.h"
 
 namespace Vantrel::Client::UI
 {
@@ -22,7 +23,7 @@ void DaoXinItemUI::StartCore()
 
 void DaoXinItemUI::UpdateCore()
 {
-    SetText("TextName", Helper::GetColoredText(data->Name, data->ColorId));
+    SetText("TextName", Names::GetColoredName(*data));
     SetText("TextCount", data->Description);
     const DaoXinItem item = CopyOrNew(player->DaoXin.DaoXinItems, data->Id);
     SetText("TextBuff", item.MadeItems != 0 ? Helper::GetColoredText(item.SubItems, data->ColorId) : "尚未感悟天道");

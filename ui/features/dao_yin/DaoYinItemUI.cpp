@@ -1,6 +1,7 @@
 #include "ui/features/dao_yin/DaoYinItemUI.h"
 
 #include "data/rules/DataValidation.h"
+#include "ui/framework/Names.h"
 
 namespace Vantrel::Client::UI
 {
@@ -14,7 +15,7 @@ void DaoYinItemUI::StartCore()
 {
     id = GetRef<XianYuanItem>("xianYuanItem")->Id;
     const XianYuanData& row = GetById(GameData::Instance.XianYuans, id);
-    SetText("TextName", Helper::GetColoredText(row.Name, row.ColorId));
+    SetText("TextName", Names::GetColoredName(row));
     selector = AttachUIToChild<NumberSelectorUI>("NumberSelector");
     selector->NumberChanged = [this] { NeedUpdateUI(); };
     OnClick("ButtonChuangDang", [this] {
