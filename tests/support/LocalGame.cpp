@@ -163,6 +163,12 @@ void LocalGame::Relogin()
     Settle();
 }
 
+void LocalGame::GoOnline(std::function<void()> serve)
+{
+    NetworkManager::SetSink({});
+    serveOnline = std::move(serve);
+}
+
 std::vector<std::string> LocalGame::GetPages()
 {
     std::vector<std::string> pages;
@@ -216,7 +222,11 @@ void LocalGame::Wait(std::chrono::milliseconds span)
 void LocalGame::Serve()
 {
     Engine::Pool::WaitUntilIdle();
+    if (serveOnline)
+        return serveOnline();
     const auto deliver = [this](std::vector<DevServer::MessageBody> bodies) {
+        if (Tamper)
+            std::ranges::for_each(bodies, Tamper);
         std::ranges::move(bodies, std::back_inserter(answers));
     };
     for (const auto& body : std::exchange(sent, {}))
@@ -233,8 +243,9 @@ void LocalGame::RunFrame()
 {
     for (DevServer::MessageBody& answer : std::exchange(answers, {}))
         NetworkManager::Receive(std::move(answer));
-    // There is no socket, so the connection would count as lost.
-    NetworkManager::StopReloginTimer();
+    // Without a socket the connection would count as lost.
+    if (!serveOnline)
+        NetworkManager::StopReloginTimer();
     Game::OnFrame();
 }
 

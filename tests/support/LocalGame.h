@@ -33,6 +33,9 @@ public:
     /// Logs in again behind the open screens, which replaces the player.
     void Relogin();
 
+    /// From now on the client uses its real connection, and `serve` plays the server's role in place of `Serve`.
+    void GoOnline(std::function<void()> serve);
+
     /// The type names of the screens that have a return button, all of which open with an empty bag.
     static std::vector<std::string> GetPages();
 
@@ -74,6 +77,9 @@ public:
     /// While this is off the server hears no request and sends nothing, so a test can answer with `Deliver`.
     bool ServerRuns = true;
 
+    /// Gets each answer on its way to the client.
+    std::function<void(std::vector<std::uint8_t>& answer)> Tamper;
+
 private:
     void LoadClient();
     void SignIn(std::shared_ptr<Data::Player> character, const Adjust& adjust);
@@ -83,6 +89,7 @@ private:
     std::optional<LogCapture> log;
     std::unique_ptr<DevServer::World> world;
     std::unique_ptr<DevServer::Session> session;
+    std::function<void()> serveOnline;
     std::mutex sentMutex;
     std::vector<std::vector<std::uint8_t>> sent;
     std::vector<std::vector<std::uint8_t>> answers;

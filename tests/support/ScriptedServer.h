@@ -5,6 +5,8 @@
 #include "host/network/FrameChain.h"
 
 #include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <array>
@@ -54,6 +56,12 @@ public:
         received.clear();
     }
 
+    void HangUp() { client.reset(); }
+
+    /// Whether `Accept` or `Read` would return without waiting for the client.
+    bool CanAccept() const { return IsReadable(listener); }
+    bool CanRead() const { return client && (!received.empty() || IsReadable(client)); }
+
     /// The next message; empty when the client has closed the connection.
     Network::Bytes Read()
     {
@@ -80,8 +88,15 @@ private:
         const int on = 1;
         const timeval patience{.tv_sec = 30};
         setsockopt(descriptor, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
+        setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         return descriptor;
+    }
+
+    static bool IsReadable(const std::optional<Engine::Descriptor>& socket)
+    {
+        pollfd wait{.fd = socket ? socket->Get() : -1, .events = POLLIN};
+        return poll(&wait, 1, 0) > 0;
     }
 
     sockaddr* GetAddress() { return reinterpret_cast<sockaddr*>(&address); }
