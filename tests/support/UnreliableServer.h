@@ -43,8 +43,6 @@ public:
     /// Answers what has been sent. The client has read the answers when this returns, and gets them in its next frame.
     void Serve()
     {
-        if (line == Line::Stuck)
-            return;
         ReadRequests();
         while (socket.CanAccept())
         {
@@ -53,7 +51,7 @@ public:
             session.emplace(world);
             ReadRequests();
         }
-        if (session)
+        if (session && line != Line::Stuck)
             Queue(session->Tick());
         if (line == Line::Sound && !answers.empty())
             WriteAnswers();
@@ -62,7 +60,7 @@ public:
 private:
     void ReadRequests()
     {
-        while (session && socket.CanRead())
+        while (line != Line::Stuck && socket.CanRead())
         {
             if (const Network::Bytes request = socket.Read(); !request.empty())
                 Queue(session->Handle(request));
