@@ -24,6 +24,8 @@ void DaoFaUI::StartCore()
         // A search that finds no technique still brings points, which the summary shows.
         NeedUpdate = true;
     });
+    // A search may have ended while the connection was down.
+    On(Messages::PLAYER_INFO, [this] { daoFaChanged = true; });
     SendCommonRequest(RequestType::XunDaoStatus);
     SendCommonRequest(RequestType::QianNengStatus);
 }

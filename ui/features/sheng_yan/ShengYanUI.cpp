@@ -10,6 +10,7 @@ void ShengYanUI::StartCore()
     FillContent();
     RedrawOn(Messages::DAOFACHANGED, Messages::SHENGYANCHANGED);
     On(Messages::MOVEDAOFA, [this] { FillContent(); });
+    On(Messages::PLAYER_INFO, [this] { FillContent(); });
 }
 
 void ShengYanUI::UpdateCore()

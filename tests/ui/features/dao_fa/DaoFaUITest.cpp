@@ -77,6 +77,19 @@ TEST_F(DaoFaUITest, TheHolyWordsNeedTheirArt)
     EXPECT_FALSE(Shows("ShengYan"));
 }
 
+TEST_F(DaoFaUITest, AReloginListsTheTechniqueWhoseFindingWasLost)
+{
+    SignInLateGame();
+    Global::GetPlayer().GongFa.DaoFaItems.pop_back();
+    Open<DaoFaUI>();
+    EXPECT_EQ(CountOf("DaoFaItem"), 11);
+    Click("ButtonShengYan");
+    const std::size_t ordered = CountOf("ShengYanItem");
+    Relogin();
+    EXPECT_EQ(CountOf("ShengYanItem"), ordered + 1);
+    EXPECT_EQ(CountOf("DaoFaItem"), 12);
+}
+
 TEST_F(DaoFaUITest, RowsOutliveAReloginAndOneWhoseTechniqueIsGoneFailsAlone)
 {
     SignInLateGame();
