@@ -244,14 +244,18 @@ private:
 
     void Pass(std::chrono::milliseconds span)
     {
+        if (line != Line::Sound)
+            span = std::min<std::chrono::milliseconds>(span, 20s);
         history.push_back(fmt::format("wait {} ms", span.count()));
-        constexpr int Frames = 5;
-        for (int frame = 0; frame < Frames; ++frame)
+        // Several relogins in one frame would race, so the frames are short until a lost connection is back.
+        const auto frame = std::min<std::chrono::milliseconds>(span / 5, 5s);
+        for (auto passed = 0ms; passed < span;)
         {
-            Frame(span / Frames);
+            const auto next = passed < LongestLoading ? frame : span - passed;
+            Frame(next);
             Serve();
-            // A panel that comes up during a long frame has not been up for all of it.
-            if (span > LongestLoading)
+            passed += next;
+            if (!Game::ShowLoadingUI)
                 loadingSince = Engine::Clock::Steady();
         }
         Settle();
