@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 
 // A track with its fill "ImageProcess" and, over it, the label `labelName`.
-Rectangle {
+Panel {
     id: bar
 
     property alias labelName: label.objectName
@@ -11,7 +11,6 @@ Rectangle {
     Layout.fillWidth: true
     implicitHeight: 26
     color: Theme.background
-    border.color: Theme.cardBorder
     radius: height / 2
 
     Rectangle {

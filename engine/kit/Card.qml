@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 
 // A panel that stacks its children and grows with them. It is also the root of a list's row.
-Rectangle {
+Panel {
     id: card
 
     default property alias content: box.data
@@ -15,9 +15,6 @@ Rectangle {
     // A row has its width before it has a list, so that its text is wrapped once.
     implicitWidth: Theme.canvasWidth - 2 * Theme.margin
     implicitHeight: box.implicitHeight + 2 * padding
-    color: Theme.card
-    border.color: Theme.cardBorder
-    radius: Theme.wideCorner
 
     VBox {
         id: box

@@ -1,15 +1,13 @@
 import QtQuick
 
 // A lock panel that lies over a card, as its `overlay`, and lets no click through. It starts hidden.
-Rectangle {
+Panel {
     property alias text: panel.text
 
     objectName: "HideItem"
     anchors.fill: parent
     visible: false
     color: Theme.veil
-    border.color: Theme.cardBorder
-    radius: Theme.wideCorner
 
     MouseArea { anchors.fill: parent }
     LockPanel { id: panel; objectName: ""; anchors.fill: parent; visible: true }

@@ -3,6 +3,6 @@ import QtQuick.Layouts
 
 Rectangle {
     Layout.fillWidth: true
-    implicitHeight: 1
+    implicitHeight: Theme.hairline
     color: Theme.cardBorder
 }

@@ -12,6 +12,8 @@ VBox {
         radius: 66
         color: "transparent"
         border.color: Theme.buttonBorder
+        // Drawn apart and then scaled smoothly, which keeps the rings round in a window of any size.
+        layer { enabled: true; smooth: true }
 
         Rectangle {
             anchors.fill: parent

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 
 // One line of input.
-Rectangle {
+Panel {
     id: field
 
     readonly property string control: "InputField"

@@ -8,7 +8,7 @@ Toggle {
 
     implicitWidth: label.x + label.implicitWidth + Theme.gap
 
-    Rectangle {
+    Panel {
         anchors.verticalCenter: parent.verticalCenter
         width: 22
         height: 22

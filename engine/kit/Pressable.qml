@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 
 // A button's body without its label.
-Rectangle {
+Panel {
     id: button
 
     readonly property string control: "Button"

@@ -20,7 +20,7 @@ Toggle {
     }
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: tab.checked ? 3 : 1
+        height: tab.checked ? 3 : Theme.hairline
         color: tab.checked ? Theme.gold : Theme.cardBorder
     }
 }

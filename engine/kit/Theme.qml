@@ -29,6 +29,8 @@ QtObject {
     readonly property int corner: 8
     readonly property int wideCorner: 10
     readonly property int touch: 46
+    // One pixel at the least, or a border would fall between the pixels of a small window. The window keeps it so.
+    property real hairline: 1
 
     readonly property int smallSize: 17
     readonly property int textSize: 18

@@ -3,16 +3,13 @@ import QtQuick.Layouts
 import Vantrel.Kit
 
 // The columns are placed by hand: a list has a hundred rows, and layouts would slow it down.
-Rectangle {
+Panel {
     component Cell: Label {
         anchors.verticalCenter: parent.verticalCenter
     }
 
     Layout.fillWidth: true
     implicitHeight: Math.max(Theme.touch, name.height, level.height, value.height) + 2 * Theme.gap
-    color: Theme.card
-    border.color: Theme.cardBorder
-    radius: Theme.wideCorner
 
     Cell { objectName: "TextIndex"; width: 56; color: Theme.gold; font.pixelSize: Theme.headingSize; horizontalAlignment: Text.AlignHCenter }
     Cell { id: name; objectName: "TextName"; x: 60; width: 150 }

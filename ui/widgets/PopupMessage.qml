@@ -1,7 +1,7 @@
 import QtQuick
 import Vantrel.Kit
 
-Rectangle {
+Panel {
     x: Math.round((Theme.canvasWidth - width) / 2)
     y: 640
     width: Math.ceil(label.contentWidth) + 44
