@@ -1,3 +1,1 @@
-import Vantrel.Kit
-
 UpgradeCard { noteName: "TextType" }
