@@ -22,6 +22,11 @@ const std::string Field = "NumberSelector/InputField";
 
 // clang-format off
 const Template Templates[] = {
+    {"SettingUI", {"PanelChangePassword2/PanelPassowrd/InputFieldPassword", "PanelChangeUserName/PanelUserName/TextWhite"}},
+    {"BattleRecordUI", {"ButtonClose/Text", "LogView/Image/TextBattleLog"}},
+    {"MingGeUI", {"ButtonAuto/Text", List}},
+    {"MingHunUI", {"TextName", PanelList}},
+    {"MingHunItemDialogUI", {"ButtonMask", "TextName", "TextMessage", Field}},
     {"DaoXinUI", {"ButtonReturn", "TextDaoXin", "TextGongDe", "TextTianDao", "ButtonDaoXin/Text", "ButtonDaoXin/TextCount",
                   "ButtonAutoStatus/Text", "ButtonShop", "ProgressBar", List}},
     {"DaoXinItemUI", {"HideItem/TextNotice", "ContentItem/TextName", "ContentItem/TextCount", "ContentItem/TextBuff",

@@ -41,30 +41,14 @@ std::vector<QQuickItem*> GetScreens()
     return Stage::Get().ChildrenOf(Stage::Get().GetCanvas().GetItem());
 }
 
-bool EndsWith(const std::string& whole, const std::string& path)
-{
-    return ('/' + whole).ends_with('/' + path);
-}
-
-/// Whether `whole` ends in the last name of `path`, and has its other names before that in their order.
-bool Abridges(const std::string& whole, const std::string& path)
-{
-    const std::size_t slash = path.find('/');
-    if (slash == std::string::npos)
-        return EndsWith(whole, path);
-    const std::size_t found = ('/' + whole).find('/' + path.substr(0, slash + 1));
-    return found != std::string::npos && Abridges(whole.substr(found + slash + 1), path.substr(slash + 1));
-}
-
 std::vector<Found> Find(const std::string& path)
 {
     std::vector<Found> nodes;
-    for (const auto matches : {EndsWith, Abridges})
-        for (auto screens = GetScreens(); nodes.empty() && !screens.empty(); screens.pop_back())
-        {
-            Collect(*screens.back(), "", nodes);
-            std::erase_if(nodes, [&](const Found& node) { return !matches(node.path, path); });
-        }
+    for (auto screens = GetScreens(); nodes.empty() && !screens.empty(); screens.pop_back())
+    {
+        Collect(*screens.back(), "", nodes);
+        std::erase_if(nodes, [&](const Found& node) { return !('/' + node.path).ends_with('/' + path); });
+    }
     return nodes;
 }
 

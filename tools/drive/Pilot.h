@@ -28,8 +28,7 @@ void CloseWindow();
 /// Every active node in drawing order, scrolled out of view or not.
 std::vector<NodeInfo> GetNodes();
 
-/// The active nodes whose path ends with `path`, on the frontmost screen that has one. When no screen has one, names in
-/// between may be left out: "MingGeItem/TextCost" finds "MingGeItem/ContentItem/TextCost".
+/// The active nodes whose path ends with `path`, on the frontmost screen that has one.
 std::vector<NodeInfo> FindNodes(const std::string& path);
 
 /// Scrolls one of `FindNodes` into view, and presses and releases the pointer on it. Throws when the node is missing,

@@ -26,7 +26,7 @@ void MingGeBuffItemUI::UpdateCore()
 std::string MingGeBuffItemUI::BuildDescription(const MingGeBuffItem& ability)
 {
     const double value = RoundToEven(ability.Buff, 2);
-    const std::string percentage = '+' + ToDecimal(value) + '%';
+    std::string percentage = '+' + ToDecimal(value) + '%';
     const std::string amount = fmt::format("+{}", Saturate<std::int64_t>(value));
     switch (ability.BuffType)
     {

@@ -66,7 +66,7 @@ void MingGeMainItemUI::MingGeStatus()
     if (!task)
         return StopCountDown();
     const int times = player->MingGe.AutoZhuZaoStatus ? task->TotalTimes : 1;
-    const std::int64_t total = player->GetMillisecondsByTimeRatio(Multiply(daoXinData->MixTianDaoTime, 1000, times));
+    const std::int64_t total = player->GetMillisecondsByTimeRatio(1000.0 * daoXinData->MixTianDaoTime * times);
     AddCountDownComponent(task->StartTime, total, label, [] { SendCommonRequest(RequestType::ZhuZaoMingGeStatus); });
 }
 
