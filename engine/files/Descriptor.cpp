@@ -2,14 +2,34 @@
 
 #include "engine/core/Error.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
 namespace Vantrel::Engine
 {
+
+namespace
+{
+
+/// Asks for huge pages where they fit: the font would otherwise cost start-up four thousand page faults.
+std::string MakeBuffer(std::size_t size)
+{
+    constexpr std::size_t HugePage = 2 << 20;
+    std::string bytes;
+    bytes.reserve(size);
+    void* start = bytes.data();
+    if (std::size_t space = size; std::align(HugePage, HugePage, start, space))
+        madvise(start, space - space % HugePage, MADV_HUGEPAGE);
+    bytes.resize(size);
+    return bytes;
+}
+
+}
 
 Descriptor::Descriptor(int descriptor, std::string name) : descriptor(descriptor), name(std::move(name))
 {
@@ -28,7 +48,7 @@ std::string Descriptor::ReadAll() const
     if (!S_ISREG(status.st_mode))
         throw Error(name + ": Not a regular file");
 
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::string bytes = MakeBuffer(static_cast<std::size_t>(status.st_size));
     for (std::size_t filled = 0; filled < bytes.size();)
     {
         const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor, &bytes[filled], bytes.size() - filled));

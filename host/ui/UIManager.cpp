@@ -149,7 +149,6 @@ Engine::Node LoadTemplateControl(std::string_view typeName)
 
 void LoadTemplates(const std::function<void(const std::string&)>& onFailed)
 {
-    LoadAssetBundle(Config::Fonts, Engine::Fonts::UseBundle);
     LoadAssetBundle(Config::Templates, [&onFailed](std::string bytes) {
         const Engine::TemplateBundle bundle(std::move(bytes));
         const std::vector<std::string> names = bundle.GetTemplateNames();
@@ -159,6 +158,8 @@ void LoadTemplates(const std::function<void(const std::string&)>& onFailed)
         for (const std::string& name : names)
             bundle.LoadAsync(name, UIManager_completed, onFailed);
     });
+    // Second, so that the templates are compiled while the large font is still being verified.
+    LoadAssetBundle(Config::Fonts, Engine::Fonts::UseBundle);
 }
 
 void UnloadTemplates()
