@@ -116,6 +116,8 @@ void DescribeClientLogic(HotfixAssembly& assembly)
     };
 
     assembly.AddType("Vantrel.Client.Global").AddStaticMethod("InitializeData", Global::InitializeData);
+    // A hook that the host may call; this client logic has nothing to do in it.
+    assembly.AddType("Vantrel.Client.ClientHotfix").AddStaticMethod("Init", +[] {});
     assembly.AddMessageHandler("Vantrel.Client.ServerMessageHandler",
                                [] { return std::make_shared<ServerMessageHandler>(); });
 

@@ -94,6 +94,11 @@ Engine::Timer heartbeatTimer(HeartBeat);
 Engine::Timer reloginTimer(Relogin);
 Engine::Timer answerTimer([] { OneThreadSynchronizationContext::Instance().Post(CheckWait); });
 
+void StartHeartBeatTimer()
+{
+    heartbeatTimer.Start(HeartBeatInterval);
+}
+
 void CheckWait()
 {
     if (!Game::ShowLoadingUI)
@@ -113,7 +118,7 @@ void Connect()
     try
     {
         NetworkWrapper::Init([](const std::exception& error) { LogManager::Log(error); }, Receive, GetMessageHandler());
-        heartbeatTimer.Start(HeartBeatInterval);
+        StartHeartBeatTimer();
     }
     catch (const std::exception& error)
     {

@@ -113,4 +113,13 @@ void Disconnect()
     Drop(GetCurrent().Id);
 }
 
+void Dispose()
+{
+    std::unique_lock lock(mutex);
+    const Connection old = std::exchange(current, {.Id = current.Id + 1});
+    lock.unlock();
+    if (old.Socket)
+        old.Socket->Close();
+}
+
 }

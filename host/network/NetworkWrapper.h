@@ -30,4 +30,7 @@ bool WaitUntilSent(std::chrono::milliseconds bound);
 /// Marks the connection down and closes it, also while it is being made.
 void Disconnect();
 
+/// Closes the socket and lets go of it. `Connected` keeps its value, and what is sent from now on is dropped.
+void Dispose();
+
 }

@@ -12,6 +12,7 @@
 #include "host/analytics/Analysis.h"
 #include "host/broker/BrokerJson.h"
 #include "host/hotfix/Hotfix.h"
+#include "host/network/NetworkWrapper.h"
 #include "host/services/LogHooks.h"
 #include "host/services/OneThreadSynchronizationContext.h"
 #include "host/services/Utility.h"
@@ -219,6 +220,7 @@ void OnDestroyed()
     for (const std::string& name : {Config::DllName, Config::Fonts, Config::Templates})
         ForgetPrefetchedFile(name);
     Engine::Log::Guard(CloseScreens);
+    NetworkWrapper::Dispose();
     Engine::Pool::Shutdown();
     Engine::Log::SetListener({});
 }
