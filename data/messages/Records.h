@@ -103,7 +103,7 @@ struct RankingRecord
     int XianYuan = 0;
     std::int64_t DaoHang = 0;
     int ShiDaoJiFen = 0;
-    /// The rebirth stages reached, as a JSON array of integers.
+    /// The reincarnation stages reached, as a JSON array of integers.
     std::string LunHui;
     /// The race.
     int ZhongZuId = 0;

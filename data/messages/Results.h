@@ -43,7 +43,7 @@ enum class ChangeDaoHaoResult
     SensitiveName,
 };
 
-/// A rebirth.
+/// A reincarnation.
 enum class LunHuiResult
 {
     None,

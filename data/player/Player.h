@@ -160,7 +160,7 @@ struct Player
     int ChangeNameCount = 0;
     int ChangeZhongZuCount = 0;
     std::int64_t ActivityTimestamp = 0;
-    /// The buff text of each practice feature, of the rebirths and of the fate grids.
+    /// The buff text of each practice feature, of the reincarnations and of the fate grids.
     std::map<FeatureType, std::string> TotalBuffsString;
 
     Player() = default;
@@ -172,10 +172,10 @@ struct Player
 
     int GetLocationId() const;
     const LocationData& Location() const;
-    /// Whether the player is still below the level given up in the last rebirth.
+    /// Whether the player is still below the level given up in the last reincarnation.
     bool IsInLunHui() const;
     int GetLevelBeforeLunHui() const;
-    /// The level that decides what is unlocked: a rebirth locks nothing again.
+    /// The level that decides what is unlocked: a reincarnation locks nothing again.
     int GetLevelOrLunHuiLevel() const;
     /// The location of that level.
     int GetLunHuiLocation() const;

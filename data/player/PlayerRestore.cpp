@@ -110,7 +110,7 @@ void Player::RestoreFeature(BaseFeature& feature)
 
 void Player::RestoreShopItems()
 {
-    // Each rebirth grants one change of each kind.
+    // Each reincarnation grants one change of each kind.
     const std::int64_t granted = std::ssize(LunHui.LunHuis);
     ChangeNameCount = Saturate<int>(granted + GongDeChangeNameCount - LunHui.UsedLunHuiCount);
     ChangeZhongZuCount = Saturate<int>(granted + GongDeChangeZhongZuCount - ZhongZu.ChangedCount);

@@ -62,7 +62,7 @@ struct LocationData : BaseData
     }
 };
 
-/// A rebirth stage.
+/// A reincarnation stage.
 struct LunHuiData : BaseData
 {
     int RequiredLevel = 0;

@@ -152,7 +152,7 @@ inline Data::GameData& LoadSmallGameData()
     return data;
 }
 
-/// The record of a player of the small game data at level 750, on the way back to 900 after a second rebirth.
+/// The record of a player of the small game data at level 750, on the way back to 900 after a second reincarnation.
 inline constexpr char LateGameRecord[] = R"({
     "Name": "青玄", "Gender": 2, "Level": 750, "DunWuDian": 5000, "ExpBuff": 50,
     "Exp": {"Level": 750, "CurrentExp": {"Power": 0, "UnitId": 2, "BaseValue": 3}},

@@ -269,7 +269,7 @@ private:
                                      : random.Pick(std::array{Line::Slow, Line::Slow, Line::Stuck, Line::Down});
         history.push_back(fmt::format("line {}", static_cast<int>(line)));
         server.SetLine(line);
-        // A rebirth or the test panel may have taken the character far from its stage of the game.
+        // A reincarnation or the test panel may have taken the character far from its stage of the game.
         if (line == Line::Down && OneIn(2))
             world.Accounts.Find(UserName)->Player = MakePlayer(GetParam());
         if (heals && OneIn(2))

@@ -22,7 +22,7 @@ void StoreZoom(int percentage)
     Game::UpdatePlayerConfig(Global::Settings, Constant::UIZoom, std::to_string(percentage));
 }
 
-/// The free changes that rebirths grant go before the bought ones.
+/// The free changes that reincarnations grant go before the bought ones.
 void UseNameChange(Player& player)
 {
     if (player.LunHui.UsedLunHuiCount < std::ssize(player.LunHui.LunHuis))

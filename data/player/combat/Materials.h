@@ -10,7 +10,7 @@ struct Materials
 {
     /// Strengthening stones.
     std::int64_t QiangHuaShi = 0;
-    /// Spirit of artefacts.
+    /// Spirit of artifacts.
     std::int64_t QiLing = 0;
 
     static void Fields(auto& self, auto&& field)

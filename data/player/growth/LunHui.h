@@ -6,15 +6,15 @@
 namespace Vantrel::Data
 {
 
-/// The rebirths.
+/// The reincarnations.
 struct LunHui
 {
-    /// The ids of the rebirths passed, in order.
+    /// The ids of the reincarnations passed, in order.
     std::vector<int> LunHuis;
     /// How many of the name changes that they grant are spent.
     int UsedLunHuiCount = 0;
 
-    /// The factor of the highest rebirth on the experience.
+    /// The factor of the highest reincarnation on the experience.
     double Buff = 1;
     std::string BuffString;
 

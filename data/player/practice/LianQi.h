@@ -8,14 +8,14 @@
 namespace Vantrel::Data
 {
 
-/// Artefact refining, with the crafting way (QiDao) and its furnace (LuDing).
+/// Artifact refining, with the crafting way (QiDao) and its furnace (LuDing).
 struct LianQi : Feature<FeatureType::LianQi>
 {
     int Level = 0;
     int LuDingLevel = 0;
     /// Challenges made.
     int TiaoZhanCount = 0;
-    /// The level of the artefact spirit beaten in each location, by its id.
+    /// The level of the artifact spirit beaten in each location, by its id.
     std::vector<KVIntInt> QiDaoItems;
     /// The location that is being swept; 0 for none.
     int SaoDangId = 0;
@@ -31,7 +31,7 @@ struct LianQi : Feature<FeatureType::LianQi>
     std::int64_t LuDingNeedQiLing = 0;
 
     void Restore() override;
-    /// What one round of sweeping a location yields in strengthening stones and in spirit of artefacts.
+    /// What one round of sweeping a location yields in strengthening stones and in spirit of artifacts.
     std::int64_t GetQiangHuaShiCount(int id) const;
     std::int64_t GetQiLingCount(int id) const;
 

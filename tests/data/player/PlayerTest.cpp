@@ -9,7 +9,7 @@ namespace
 using PlayerTest = PlayerFixture;
 using testing::ElementsAre;
 
-TEST_F(PlayerTest, ARebirthKeepsItsUnlocksWhileTheRangesFollowTheRealLocation)
+TEST_F(PlayerTest, AReincarnationKeepsItsUnlocksWhileTheRangesFollowTheRealLocation)
 {
     EXPECT_TRUE(player.IsInLunHui());
     EXPECT_EQ(std::tuple(player.GetLevelOrLunHuiLevel(), player.Location().Id, player.LunHuiLocation().Id),
@@ -30,7 +30,8 @@ TEST_F(PlayerTest, ARebirthKeepsItsUnlocksWhileTheRangesFollowTheRealLocation)
 
 TEST_F(PlayerTest, TheBuffsOfAllPartsAreJoined)
 {
-    // Elixirs 5.324, refining 2, fate grids 1.045, seed 1.6, title 1.204 and rebirth 2; the server's 50% is not shown.
+    // Elixirs 5.324, refining 2, fate grids 1.045, seed 1.6, title 1.204 and reincarnation 2; the server's 50% is not
+    // shown.
     EXPECT_NEAR(player.Exp.SpeedBuff.ToDouble(), 42.870722048 * 1.5, 1e-9);
     EXPECT_NEAR(player.Exp.Speed.ToDouble(), 3868653.9576, 1e-3);
     EXPECT_EQ(player.Exp.UpgradeExp.ToDouble(), 750'000);

@@ -46,7 +46,7 @@ TEST_F(RulesTest, TestAccountsSkipDailyLimitsButNotLevels)
     EXPECT_FALSE(ValidateWorldBossAttack(player).IsValidated);
 }
 
-TEST_F(RulesTest, ARebirthLocksOnlyTheRulesOfThePlainLevel)
+TEST_F(RulesTest, AReincarnationLocksOnlyTheRulesOfThePlainLevel)
 {
     data.LunHuis.emplace_back().RequiredLevel = 800;
     player.LunHui.LunHuis = {0};
