@@ -4,9 +4,10 @@ import Vantrel.Kit
 Panel {
     x: Math.round((Theme.canvasWidth - width) / 2)
     y: 640
-    width: Math.ceil(label.contentWidth) + 44
+    // Wide and opaque, so that it covers an older one in the same place.
+    width: Math.max(340, Math.ceil(label.contentWidth) + 44)
     height: label.height + 22
-    color: Theme.veil
+    color: Theme.background
     border.color: Theme.buttonBorder
     radius: 22
 
