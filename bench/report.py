@@ -106,7 +106,8 @@ def measure_program(data_folder):
         yield against("start to the login screen", *map(statistics.median, zip(*starts)), "ms", 3)
 
         with start_game() as game, start_floor() as floor:
-            insist(game, "type InputFieldUserName test", "type InputFieldPassword test", "click ButtonLogin", "wait 1000")
+            insist(game, "type InputFieldUserName test", "type InputFieldPassword test", "click ButtonLogin")
+            insist(game, "wait 1000")
             while succeeds(game, "click ButtonYes"):
                 pass
             on_main = percent_of_a_core(game, floor)
@@ -122,7 +123,8 @@ def measure_screens():
     for floor, column in (("empty templates", 3), ("templates with its texts", 4)):
         openings = {words[1]: (float(words[2]), float(words[column])) for words in lines if words[0] == "open"}
         by_ratio = sorted(openings, key=lambda screen: openings[screen][0] / openings[screen][1])
-        for label, screen in (("100 rows", "RankingUI"), ("median", by_ratio[len(by_ratio) // 2]), ("worst", by_ratio[-1])):
+        shown = {"100 rows": "RankingUI", "median": by_ratio[len(by_ratio) // 2], "worst": by_ratio[-1]}
+        for label, screen in shown.items():
             yield against(f"opening {screen} ({label}) against {floor}", *openings[screen], "ms", 1.5)
     yield alone("growth over 1,000 openings and a day", int(lines[-1][1]) / 1e6, "MB", 2)
 

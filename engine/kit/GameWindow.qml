@@ -18,7 +18,11 @@ Window {
         visible = true
     }
 
-    Binding { target: Theme; property: "hairline"; value: 1 / Math.min(1, Math.max(0.3, window.zoom * canvas.verticalScale)) }
+    Binding {
+        target: Theme
+        property: "hairline"
+        value: 1 / Math.min(1, Math.max(0.3, window.zoom * canvas.verticalScale))
+    }
     Item {
         x: Math.round((window.width - width * scale) / 2)
         width: Theme.canvasWidth

@@ -12,7 +12,12 @@ Backdrop {
         Layout.fillWidth: true
         implicitHeight: 52
 
-        Button { objectName: "ButtonReturn"; anchors.verticalCenter: parent.verticalCenter; implicitWidth: 84; text: "返回" }
+        Button {
+            objectName: "ButtonReturn"
+            anchors.verticalCenter: parent.verticalCenter
+            implicitWidth: 84
+            text: "返回"
+        }
         Item {
             objectName: "Header"
             anchors.fill: parent

@@ -19,12 +19,24 @@ Backdrop {
     Card {
         spacing: 10
 
-        Stat { objectName: "PanelTotalExp"; caption: "当前修为"; valueName: "TextValue"; value.font.pixelSize: Theme.titleSize }
+        Stat {
+            objectName: "PanelTotalExp"
+            caption: "当前修为"
+            valueName: "TextValue"
+            value.font.pixelSize: Theme.titleSize
+        }
         Stat { objectName: "PanelExpSpeed"; caption: "修炼速度"; valueName: "TextValue" }
         Stat { objectName: "PanelExpNeeds"; caption: "突破所需"; valueName: "TextValue" }
         // The bar rests for a moment between two rounds, and the card must not jump then.
         TaskBar { Layout.minimumHeight: 26 }
-        Button { objectName: "ButtonUpgrade"; implicitHeight: 58; font.pixelSize: 26; primary: true; wide: true; text: "渡劫" }
+        Button {
+            objectName: "ButtonUpgrade"
+            implicitHeight: 58
+            font.pixelSize: 26
+            primary: true
+            wide: true
+            text: "渡劫"
+        }
     }
     Card {
         objectName: "PanelBuffAddedInformation"

@@ -52,7 +52,12 @@ Page {
             objectName: "PanelChangePassword"
 
             Heading { text: "登录密码" }
-            Password { objectName: "PanelPassowrdOld"; caption: "旧密码"; fieldName: "InputFieldPasswordOld"; placeholder: "请输入旧密码" }
+            Password {
+                objectName: "PanelPassowrdOld"
+                caption: "旧密码"
+                fieldName: "InputFieldPasswordOld"
+                placeholder: "请输入旧密码"
+            }
             Password { caption: "新密码"; placeholder: "请输入新密码" }
             Repeated {}
             HBox {

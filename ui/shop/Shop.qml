@@ -24,7 +24,12 @@ Page {
     title: "商店"
 
     Card {
-        Stat { objectName: "PanelGongDe"; caption: "持有功德"; valueName: "TextValue"; value.font.pixelSize: Theme.titleSize }
+        Stat {
+            objectName: "PanelGongDe"
+            caption: "持有功德"
+            valueName: "TextValue"
+            value.font.pixelSize: Theme.titleSize
+        }
     }
     TabBar {
         Tab { objectName: "ButtonGongDeShop"; checked: true; text: "功德商店" }

@@ -7,7 +7,12 @@ Page {
     Card {
         objectName: "PanelOptions"
 
-        Stat { objectName: "PanelBuffer"; caption: "称号修为加成"; valueName: "TextBuffer"; value.font.pixelSize: Theme.headingSize }
+        Stat {
+            objectName: "PanelBuffer"
+            caption: "称号修为加成"
+            valueName: "TextBuffer"
+            value.font.pixelSize: Theme.headingSize
+        }
         Note { text: "同一时间只能激活一个称号。" }
     }
     ScrollView { emptyText: "尚未获得称号" }

@@ -31,7 +31,14 @@ Page {
 
                 Button { objectName: "ButtonPoJie"; Layout.leftMargin: Theme.wideGap; primary: true; text: "破界" }
             }
-            Title { objectName: "TextPoJie"; Layout.fillWidth: false; Layout.leftMargin: Theme.wideGap; Layout.preferredWidth: 92; font.pixelSize: Theme.textSize; text: "已破界" }
+            Title {
+                objectName: "TextPoJie"
+                Layout.fillWidth: false
+                Layout.leftMargin: Theme.wideGap
+                Layout.preferredWidth: 92
+                font.pixelSize: Theme.textSize
+                text: "已破界"
+            }
         }
         Divider {}
         Note { text: "感悟此界的道种可以加快修炼。道种充足、境界与大道都圆满之后，方可破界飞升。" }

@@ -30,7 +30,12 @@ Page {
         }
         Divider {}
         VBox {
-            Stat { objectName: "PanelGuDingShiDao"; caption: "试道积分"; valueName: "TextTianDao"; value.horizontalAlignment: Text.AlignLeft }
+            Stat {
+                objectName: "PanelGuDingShiDao"
+                caption: "试道积分"
+                valueName: "TextTianDao"
+                value.horizontalAlignment: Text.AlignLeft
+            }
             HBox {
                 Field { objectName: "InputFieldUserName"; placeholder: "输入本界道友的道号" }
                 Button { objectName: "ButtonTiaoZhang"; implicitWidth: 112; text: "挑战" }
