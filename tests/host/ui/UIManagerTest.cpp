@@ -1,7 +1,9 @@
 #include "host/ui/UIManager.h"
 
 #include "engine/core/Error.h"
+#include "engine/scene/Controls.h"
 #include "engine/scene/Template.h"
+#include "host/Config.h"
 #include "host/Game.h"
 #include "host/ui/Screens.h"
 #include "tests/support/TestWindow.h"
@@ -108,11 +110,17 @@ TEST_F(UIManagerTest, ADialogClosesAlsoWhenItsActionFails)
 
 TEST_F(UIManagerTest, TheSplashScreenFollowsStartUp)
 {
+    const auto fill = [] {
+        const Engine::Node canvas = Engine::Canvas::Named(Config::Canvas);
+        return UIManager::GetChildComponent<Engine::Image>(canvas, "ImageProcess").GetFillAmount();
+    };
     Game::Version = "1.2.3";
+    Game::LoadingStatus = LoadingStatus::None;
     Frame();
     EXPECT_EQ(TextOf("TextVersion"), "v 1.2.3");
     EXPECT_EQ(TextOf("TextLoading"), "正在寻找位面传送门...");
-    EXPECT_EQ(TextOf("TextProgress"), "0%");
+    EXPECT_EQ(TextOf("TextProgress"), "0%") << "no templates yet";
+    EXPECT_EQ(fill(), 0);
 
     Game::LoadingStatus = LoadingStatus::Updating;
     Game::DownloadedLength = 1536;
@@ -125,6 +133,11 @@ TEST_F(UIManagerTest, TheSplashScreenFollowsStartUp)
     UIManager::LoadedTemplatesCount = 2;
     Frame();
     EXPECT_EQ(TextOf("TextProgress"), "66%");
+
+    UIManager::LoadedTemplatesCount = 5;
+    Frame();
+    EXPECT_EQ(TextOf("TextProgress"), "166%");
+    EXPECT_EQ(fill(), 1);
 }
 
 TEST_F(UIManagerTest, AScreenWithoutATemplateIsNotBuilt)
