@@ -95,6 +95,14 @@ TEST_F(UIManagerTest, OnlyTheDialogsOkRunsItsAction)
         EXPECT_EQ(confirmed, button == "ButtonYes");
         EXPECT_FALSE(Shows("NormalDialog"));
     }
+
+    bool confirmed = false;
+    UIManager::ShowNormalDialog("", DialogButtons{}, [&] { confirmed = true; });
+    Frame();
+    EXPECT_FALSE(Shows("ButtonYes") || Shows("ButtonNo")) << "without buttons only the mask closes it";
+    Pilot::Click("ButtonMask");
+    EXPECT_FALSE(confirmed);
+    EXPECT_FALSE(Shows("NormalDialog"));
     EXPECT_THAT(Troubles, testing::IsEmpty());
 }
 
