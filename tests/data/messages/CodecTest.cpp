@@ -77,6 +77,7 @@ TEST(CodecTest, CommonRecordsCarryOnlyWhatIsSet)
                                  CommonResponseModel(ResponseType::Message));
     EXPECT_EQ(std::tuple(answer.Id, answer.Count, answer.ValueInt32, answer.ValueInt64, answer.Name, answer.Message),
               std::tuple(std::nullopt, -1, 7, 4294967296, "n", "m"));
+    EXPECT_EQ(BothWays("08 00  04"s + MinusOne, CommonResponseModel(ResponseType::Message)).ValueInt64, -1);
 }
 
 TEST(CodecTest, NumbersTravelScaledAndUnnormalised)
