@@ -1,6 +1,7 @@
 #include "tests/support/SampleGameData.h"
 
 #include "data/helper/Helper.h"
+#include "data/player/Player.h"
 #include "data/tables/GameData.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +48,19 @@ TEST_F(SampleGameDataTest, PracticeOpensWithinThreeMinutesAndLateExperiencePasse
     EXPECT_LE(ticks * data.CommonConfig.ExpInterval, 180'000);
     EXPECT_TRUE(std::ranges::is_sorted(data.Levels, std::less(), &LevelData::UpgradeExp));
     EXPECT_GE(data.Levels.back().UpgradeExp.Power, 1);
+}
+
+TEST_F(SampleGameDataTest, HoldsEveryKindOfRowThatTheScreensOffer)
+{
+    EXPECT_THAT(data.DaoGuos, SizeIs(9));
+    EXPECT_THAT(data.XiangXings, SizeIs(5));
+    EXPECT_THAT(data.DaoShus, SizeIs(5));
+    EXPECT_THAT(data.DaoFas, SizeIs(20));
+    EXPECT_THAT(data.ChengHaos, SizeIs(testing::Gt(5)));
+    for (const std::size_t count : {data.DingZhiChengHaos.size(), data.LunHuis.size(), data.ShengWangs.size()})
+        EXPECT_GT(count, 0);
+    // The time art that nobody has learned leaves every duration as it is.
+    EXPECT_EQ(Player().GetMillisecondsByTimeRatio(60'000), 60'000);
 }
 
 TEST_F(SampleGameDataTest, EveryLocationHasTheRowsThatItsScreensLookUp)
