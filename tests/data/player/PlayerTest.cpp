@@ -164,6 +164,11 @@ TEST_F(PlayerTest, TheCustomTitleFollowsTheVowPower)
     player.RestoreExp();
     EXPECT_EQ(player.GetDingZhiChengHao(true), "");
     EXPECT_EQ(std::tuple(player.DingZhiChengHao.Buff, player.DingZhiChengHao.BuffString), std::tuple(1, ""));
+
+    // Below one whole vow nothing shows, even where a title asks for less.
+    data.DingZhiChengHaos[0].RequiredYuanLi = 0;
+    player.YuanLi.Total = 0.5;
+    EXPECT_EQ(player.GetDingZhiChengHao(true), "");
 }
 
 TEST_F(PlayerTest, TheVipPeriodEndsAfterItsDays)
