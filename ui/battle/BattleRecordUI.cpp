@@ -136,7 +136,8 @@ void BattleRecordUI::CloseButtonClick()
 {
     if (!CanLeave())
         return Warn("战斗尚未结束，不能逃离战斗，请继续战斗");
-    if (playingRemainingTime > 0 || logPointer <= actionCount)
+    // The result shows once: a skip after the tick that showed it only closes.
+    if (logPointer <= actionCount)
         DisplayBattleResult();
     Close();
 }

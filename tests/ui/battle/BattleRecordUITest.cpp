@@ -195,6 +195,18 @@ TEST_F(BattleRecordUITest, ALongBattleCanBeSkippedToItsTrueResult)
     EXPECT_EQ(Result(), "战斗胜利 恭喜道友挑战成功，进入禁地下一层");
 }
 
+TEST_F(BattleRecordUITest, SkippingTheLastSecondShowsTheResultNoMore)
+{
+    Play(Battle(JinDiBattle, std::vector(9, Blow(0, 25))));
+    Tick(10);
+    EXPECT_EQ(Result(), "战斗胜利 恭喜道友挑战成功，进入禁地下一层");
+    Click("ButtonYes");
+    EXPECT_EQ(TextOf("ButtonClose/Text"), "跳过");
+    Click("ButtonClose");
+    EXPECT_FALSE(Shows("BattleRecord"));
+    EXPECT_FALSE(Shows("RewardsDialog"));
+}
+
 TEST_F(BattleRecordUITest, SlowFramesDoNotLoseTheResult)
 {
     Play(Battle(JinDiBattle, std::vector(4, Blow(0, 50))));
