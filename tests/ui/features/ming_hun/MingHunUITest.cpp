@@ -54,6 +54,20 @@ TEST_F(MingHunUITest, ThePreviewFollowsTheNumberAndARefusalKeepsTheDialog)
     EXPECT_FALSE(Shows("MingHunItemDialog"));
 }
 
+TEST_F(MingHunUITest, AFusionAsksFirstAndItsCancelKeepsTheDialog)
+{
+    SignInLateGame();
+    Open<MingHunUI>();
+    Click("MingHunItem");
+    Type("InputField", "1");
+    Click("ButtonRongZhu");
+    EXPECT_EQ(PlainTextOf("TextMessage"), "是否把一阶命魂转换为命格？转化后命魂消失，命格属性随机！");
+    Click("ButtonNo");
+    EXPECT_THAT(TakePopups(), IsEmpty());
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+    EXPECT_TRUE(Shows("MingHunItemDialog"));
+}
+
 TEST_F(MingHunUITest, AHugeCostDoesNotWrapAround)
 {
     SignInEarlyGame([](Player& player) { player.MingGe.AddMingHun(5, 2, 2'000'000'000); });
