@@ -88,6 +88,24 @@ TEST_F(DaoXinUITest, AVipSkipsTheAdAndTheWaitButNotTheLimit)
     EXPECT_THAT(TakeRequests(), ElementsAre("7 Id=0"));
 }
 
+TEST_F(DaoXinUITest, ATestAccountRefinesPastTheWaitAndTheLimitWithoutAnAd)
+{
+    Config::FreeAdCount = 1;
+    OpenEarly([](Player& player) {
+        player.IsTestGroup = true;
+        player.DaoXin.RequestedCount = 12;
+        player.DaoXin.RequestAdTimestamp = Utility::GetTimestamp();
+    });
+    EXPECT_THAT(TextOf("ButtonDaoXin/Text"), HasSubstr("00:00:5"));
+    ServerRuns = false;
+    Click("ButtonDaoXin");
+    Global::GetPlayer().DaoXin.RequestedCount = 0;
+    Click("ButtonDaoXin");
+    EXPECT_FALSE(Shows("ButtonYes"));
+    EXPECT_THAT(TakePopups(), IsEmpty());
+    EXPECT_THAT(TakeRequests(), ElementsAre("7 Id=0", "7 Id=1"));
+}
+
 TEST_F(DaoXinUITest, LearningRunsOnTheBarWhichAsksForItsEnd)
 {
     OpenEarly([](Player& player) { player.DaoXin.TotalRequestedCount = 5; });
