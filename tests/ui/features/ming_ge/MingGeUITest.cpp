@@ -75,6 +75,20 @@ TEST_F(MingGeUITest, AForgeIsRefusedWhereARequirementIsOpen)
     EXPECT_THAT(TakeRequests(), IsEmpty());
 }
 
+TEST_F(MingGeUITest, ALocationWithoutItsRowIsLoggedAndTheOthersWork)
+{
+    SignInLateGame([](Player& player) {
+        auto& locations = player.MingGe.Items;
+        locations.insert(locations.begin(), std::make_shared<MingGeMainItem>(MingGeMainItem{.Id = 999}));
+    });
+    Open<MingGeUI>();
+    EXPECT_THAT(TakeLog(), testing::Contains(HasSubstr("MingGeMainItemUI.start() Missing id 999")));
+    EXPECT_THAT(TakeRequests(), ElementsAre("110"));
+    EXPECT_EQ(TextOf("MingGeMainItem/TextItemCount", 2), "2/3");
+    Click("ButtonAction", 2);
+    EXPECT_THAT(TakeRequests(), ElementsAre("108 Id=8"));
+}
+
 TEST_F(MingGeUITest, AnAutomaticRunIsAsLongAsTheAllowanceAndTheArtPermit)
 {
     SignInLateGame([](Player& player) { player.MingGe.AutoZhuZaoStatus = true; });
