@@ -106,6 +106,31 @@ TEST_F(Frames, EachGetsAFreshXorKeyOfTwoNonNegativeDraws)
     EXPECT_EQ(frames.size(), 100U);
 }
 
+TEST_F(Frames, TheShiftLayerRaisesEveryStepthByteFromTheMarkerOnByItsOneFixedKey)
+{
+    // The block of the body 10 20 30 is 01 03 00 10 20 30.
+    const struct
+    {
+        std::uint8_t ShiftCount;
+        int Step;
+        Bytes Frame;
+    } cases[] = {
+        {7, 2, {0x62, 0x08, 0x03, 0x07, 0x10, 0x27, 0x30}},
+        {7, 3, {0x62, 0x08, 0x03, 0x00, 0x17, 0x20, 0x30}},
+        {7, 7, {0x62, 0x08, 0x03, 0x00, 0x10, 0x20, 0x30}},
+        {250, 2, {0x55, 0xFB, 0x03, 0xFA, 0x10, 0x1A, 0x30}},
+    };
+    const Bytes body = {0x10, 0x20, 0x30};
+    for (const auto& [shiftCount, step, frame] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << int{shiftCount} << " every " << step);
+        const Crypto::ShiftBytesEncryptor layer(shiftCount, step);
+        EXPECT_EQ(layer.Encrypt(body), frame);
+        EXPECT_EQ(layer.Encrypt(body), frame) << "the same key in every frame";
+        EXPECT_EQ(layer.Decrypt(frame), body);
+    }
+}
+
 TEST_F(Frames, AStreamCutAtAnyByteDeliversTheSameMessages)
 {
     const std::vector<Bytes> messages = {{5, 0}, Bytes(65536, 9), {1, 0, 6, 1, 'a'}};
