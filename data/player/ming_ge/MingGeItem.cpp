@@ -32,6 +32,9 @@ void MingGeBuffItem::Restore(int locationId, int quality)
     case BuffType::DaoYin:
         Buff = Saturate<int>(points * 70 / 200);
         break;
+    default:
+        // A kind that this client does not know keeps the value it came with, however often it is restored.
+        return;
     }
     // The factor is 1 for the lowest quality in the first location that has a grid.
     Buff *= std::pow(1.05, locationId + 3.0 * quality - 10);

@@ -142,5 +142,19 @@ TEST_F(DaoTest, OnlyTheActiveItemOfEachFateGridCounts)
     EXPECT_EQ(item.GetChongZhuGongDeCost(), 0);
 }
 
+TEST_F(DaoTest, AFateBuffIsScaledFromItsProgressAndAnUnknownKindKeepsItsValue)
+{
+    // At location 4 and quality 3 the factor is 1.05³, whatever value the buff came with and however often restored.
+    MingGeBuffItem known{.BuffType = BuffType::DaoXin, .Buff = 5};
+    for (const int kind : {0, 7})
+    {
+        MingGeBuffItem unknown{.BuffType = static_cast<BuffType>(kind), .Buff = 5};
+        for (MingGeBuffItem* ability : {&known, &unknown, &known, &unknown})
+            ability->Restore(4, 3);
+        EXPECT_EQ(unknown.Buff, 5) << kind;
+    }
+    EXPECT_NEAR(known.Buff, 35 * 1.157625, 1e-9);
+}
+
 }
 }
