@@ -2,7 +2,6 @@
 
 #include "data/core/Arithmetic.h"
 #include "data/core/Lookup.h"
-#include "data/helper/Helper.h"
 #include "data/tables/GameData.h"
 
 #include <algorithm>
@@ -33,10 +32,7 @@ void JinDi::Restore(int playerZhongZuId, const ShengWang& shengWang)
     TaotalTiaoZhanCount = 0;
     for (const auto& land : Items)
     {
-        const auto standing =
-            FindIf(shengWang.Items, [&](const ShengWangItem& item) { return item.ZhongZu == land->ZhongZuId; });
-        land->Restore(standing ? standing->ShengWangValue
-                               : Helper::GetDefaultShengWang(land->ZhongZuId, playerZhongZuId));
+        land->Restore(shengWang.GetShengWangValue(land->ZhongZuId, playerZhongZuId));
         TaotalTiaoZhanCount = Add(TaotalTiaoZhanCount, std::min(land->ExploredLevel, land->TiaoZhanLevel));
     }
 }

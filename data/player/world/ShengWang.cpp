@@ -1,6 +1,7 @@
 #include "data/player/world/ShengWang.h"
 
 #include "data/core/Arithmetic.h"
+#include "data/core/Lookup.h"
 #include "data/helper/Helper.h"
 #include "data/tables/GameData.h"
 
@@ -19,6 +20,12 @@ void ShengWang::Restore(int playerZhongZuId)
             Items.push_back(std::make_shared<ShengWangItem>(race.Id, 0));
     for (const auto& item : Items)
         item->Restore(playerZhongZuId);
+}
+
+int ShengWang::GetShengWangValue(int zhongZuId, int playerZhongZuId) const
+{
+    const auto item = FindIf(Items, [&](const ShengWangItem& item) { return item.ZhongZu == zhongZuId; });
+    return item ? item->ShengWangValue : Helper::GetDefaultShengWang(zhongZuId, playerZhongZuId);
 }
 
 }

@@ -33,6 +33,9 @@ struct ShengWang
     /// Fills an empty list with every race, once the player has one.
     void Restore(int playerZhongZuId);
 
+    /// The reputation in effect with a race: its entry's, or what the race grants before anything is earned.
+    int GetShengWangValue(int zhongZuId, int playerZhongZuId) const;
+
     static void Fields(auto& self, auto&& field) { field("Items", self.Items); }
 };
 

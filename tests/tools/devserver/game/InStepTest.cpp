@@ -205,6 +205,9 @@ TEST_F(InStep, ANewCharacterGrowsUpAndTheClientFollows)
 
     PlayerOf("new").Level = PlayerOf("new").Exp.Level = 402;
     LogIn("new");
+    // Without a race of their own, a player has earned no standing with any race, and the server says so.
+    Exchange(Ask(TiaoZhanJinDi, 1));
+    ExpectThePlayerOfAFreshLogin();
     Change(Ask(ChangeZhongZu, 4));
     // With no dao path at all, each of these fights is lost.
     for (const Ask& fight : {Ask(TiaoZhanJinDi, 22), Ask(TiaoZhanZuZhang), Ask(BiShi), Ask(AttackWorldBoss)})

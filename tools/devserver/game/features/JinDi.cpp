@@ -56,7 +56,8 @@ void Challenge(Turn& turn, Player& player)
     const JinDiData& row = GetById(Tables.JinDis, turn.Id());
     const auto known = FindById(player.JinDi.Items, row.Id);
     const auto land = known ? known : std::make_shared<JinDiItem>(JinDiItem{.Id = row.Id, .ZhongZuId = row.ZhongZu});
-    land->Restore(GetShengWang(player, row.ZhongZu)->ShengWangValue);
+    // A player without a race of their own has earned no reputation with any race yet.
+    land->Restore(player.ShengWang.GetShengWangValue(row.ZhongZu, player.ZhongZu.Id));
     Require(HasOpenLayer(player, *land), "声望或境界不足，无法挑战");
 
     auto battle = Fight(turn, BattleResultType::TiaoZhanJinDi,
