@@ -207,6 +207,7 @@ TEST_F(InStep, ANewCharacterGrowsUpAndTheClientFollows)
     LogIn("new");
     // Without a race of their own, a player has earned no standing with any race, and the server says so.
     Exchange(Ask(TiaoZhanJinDi, 1));
+    EXPECT_EQ(ReadCommon(Exchange(Ask(ShouHuJinDi, 1)).at(0)).Message, "此功能在道友选择种族之后开启");
     ExpectThePlayerOfAFreshLogin();
     Change(Ask(ChangeZhongZu, 4));
     // With no dao path at all, each of these fights is lost.

@@ -33,6 +33,8 @@ constexpr TaskKind Guarding{
 /// All of the day's guard duties are done at once.
 void Guard(Turn& turn, Player& player)
 {
+    // Reputation is earned once the player belongs to a race.
+    Require(player.ZhongZu.Id > 0, "此功能在道友选择种族之后开启");
     const int raceId = GetShengWang(player, turn.Id())->ZhongZu;
     Require(!player.JinDi.ShouHuTask, "正在守护禁地");
     Require(player.JinDi.ShouHuTimes > 0, "今日已守护禁地，请明日再进行尝试");
