@@ -16,7 +16,8 @@ Card {
 
             HBox {
                 Heading { objectName: "TextName" }
-                Caption { objectName: "TextCount" }
+                Caption { text: "等级" }
+                Caption { objectName: "TextCount"; color: Theme.text }
             }
             Note { id: note }
             Label { objectName: "TextBuff"; font.pixelSize: Theme.smallSize }
