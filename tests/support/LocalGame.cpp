@@ -157,8 +157,14 @@ void LocalGame::SignIn(std::shared_ptr<Player> character, const Adjust& adjust)
     TakePopups();
 }
 
-void LocalGame::Relogin()
+void LocalGame::Relogin(const Adjust& adjust)
 {
+    if (adjust)
+    {
+        Data::Player& character = *world->Accounts.Find(Game::Username)->Player;
+        adjust(character);
+        character.Restore();
+    }
     NetworkManager::Send(AuthenticateRequestModel(Game::Username, Game::Password, Config::Platform));
     Settle();
 }

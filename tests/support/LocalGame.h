@@ -30,8 +30,9 @@ public:
     void SignInEarlyGame(const Adjust& adjust = {});
     void SignInLateGame(const Adjust& adjust = {});
 
-    /// Logs in again behind the open screens, which replaces the player.
-    void Relogin();
+    /// Logs in again behind the open screens, which replaces the player. `adjust` changes the server's character
+    /// first, as play on another device would.
+    void Relogin(const Adjust& adjust = {});
 
     /// From now on the client uses its real connection, and `serve` plays the server's role in place of `Serve`.
     void GoOnline(std::function<void()> serve);

@@ -12,11 +12,10 @@ void TianFuUI::StartCore()
                 "请谨慎选择！",
                 [] { SendCommonRequest(RequestType::ResetTianFu); });
     });
-    const Node list = ClearList("PanelContent/ScrollViewVertical/Viewport/Content");
-    for (const ZhongZuTianFuData& row : GameData::Instance.TianFus)
-        if (player->ZhongZu.Id > 0 && row.ZhongZu == player->ZhongZu.Id)
-            CreateChildUIFromTemplate<TianFuItemUI>(list, {{"tianFuData", row}});
+    FillContent();
     RedrawOn(Messages::TIANFUDIANCHANGED, Messages::RESETTIANFU);
+    // The player of a relogin may belong to another race by now.
+    On(Messages::PLAYER_INFO, [this] { FillContent(); });
 }
 
 void TianFuUI::UpdateCore()
@@ -24,6 +23,14 @@ void TianFuUI::UpdateCore()
     SetText("TextBenYuan", player->GetAvilableTianFuDian());
     SetText("TextDaoXin", player->DaoXin.TotalCount);
     SetVisible("ButtonChongZhi", player->TianFu.CanReset);
+}
+
+void TianFuUI::FillContent()
+{
+    const Node list = ClearList("PanelContent/ScrollViewVertical/Viewport/Content");
+    for (const ZhongZuTianFuData& row : GameData::Instance.TianFus)
+        if (player->ZhongZu.Id > 0 && row.ZhongZu == player->ZhongZu.Id)
+            CreateChildUIFromTemplate<TianFuItemUI>(list, {{"tianFuData", row}});
 }
 
 }

@@ -10,6 +10,8 @@ class TianFuUI : public ReturnableUI
 {
     void StartCore() override;
     void UpdateCore() override;
+
+    void FillContent();
 };
 
 }

@@ -46,4 +46,22 @@ TEST_F(TianFuUITest, ARowWithoutItsTalentIsLoggedAndTheOthersWork)
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Missing id 3")));
 }
 
+TEST_F(TianFuUITest, AReloginInAnotherRaceListsThatRacesTalents)
+{
+    SignInLateGame();
+    Open<TianFuUI>();
+    const std::string first = PlainTextOf("TianFuItem/TextName");
+    Relogin([](Player& player) {
+        player.ZhongZu.Id = player.ZhongZu.Id % 8 + 1;
+        player.TianFu = {};
+    });
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    EXPECT_EQ(CountOf("TianFuItem"), 3);
+    EXPECT_NE(PlainTextOf("TianFuItem/TextName"), first);
+
+    Relogin([](Player& player) { player.ZhongZu.Id = 0; });
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    EXPECT_EQ(CountOf("TianFuItem"), 0);
+}
+
 }
