@@ -20,12 +20,8 @@ Ref<const Row> FindRow(const std::vector<Row>& rows, int id)
 
 void DaoHangUI::StartCore()
 {
-    const Node list = ClearList("ScrollViewVertical/Viewport/Content");
-    for (const auto& item : player->DaoHang.Items)
-        CreateChildUIFromTemplate<DaoHangItemUI>(list,
-                                                 {{"daoHangItem", item},
-                                                  {"daoXinData", FindRow(GameData::Instance.DaoXins, item->Id)},
-                                                  {"daoHangData", FindRow(GameData::Instance.DaoHangs, item->Id)}});
+    FillContent();
+    On(Messages::PLAYER_INFO, [this] { FillContent(); });
     SendCommonRequest(RequestType::DaoHangWuDaoStatus);
     RedrawOn(Messages::EXPCHANGED, Messages::DAOHANGCHANGED, Messages::DAOHANGWUDAOSTATUS);
 }
@@ -38,6 +34,17 @@ void DaoHangUI::UpdateCore()
     SetText("TextDaoHang", fmt::format("{}年{}天", years, days));
     SetText("PanelWuDao/TextWuDao",
             fmt::format("{}/{}", player->DaoHang.WuDaoTasks.size(), player->ShenHun.TaskCountConfig.DaoHangWuDao));
+}
+
+/// One row for each great dao of the player's, whose items a relogin replaces.
+void DaoHangUI::FillContent()
+{
+    const Node list = ClearList("ScrollViewVertical/Viewport/Content");
+    for (const auto& item : player->DaoHang.Items)
+        CreateChildUIFromTemplate<DaoHangItemUI>(list,
+                                                 {{"daoHangItem", item},
+                                                  {"daoXinData", FindRow(GameData::Instance.DaoXins, item->Id)},
+                                                  {"daoHangData", FindRow(GameData::Instance.DaoHangs, item->Id)}});
 }
 
 }

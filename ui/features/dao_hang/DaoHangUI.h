@@ -10,6 +10,8 @@ class DaoHangUI : public ReturnableUI
 {
     void StartCore() override;
     void UpdateCore() override;
+
+    void FillContent();
 };
 
 }

@@ -45,7 +45,8 @@ void MiJingUI::StartCore()
     SetVisible("ButtonJinDi", player->Level >= JinDi::ActivedLevel && player->ZhongZu.Id > 0);
 
     RedrawOn(Messages::MIJINGSTATUSCHANGED);
-    for (const std::string_view event : {Messages::TIANZHAOJINDI, Messages::SHENGWANGCHANGED})
+    // The rows hold the player's forbidden lands, which a relogin replaces.
+    for (const std::string_view event : {Messages::TIANZHAOJINDI, Messages::SHENGWANGCHANGED, Messages::PLAYER_INFO})
         On(event, [this] { FillContent(); });
     On(Messages::AUTOPRACTICE, [this] { AutoPracticeCallBack(); });
     AutoPracticeCallBack();

@@ -15,11 +15,8 @@ void QiDaoUI::StartCore()
     OnClick("ButtonXiuLian", [this] { UpgradeQiDaoButtonClick(); });
     OnClick("ButtonUpgradeLuDing", [this] { UpgradeLuDingButtonClick(); });
 
-    const Node list = ClearList("ScrollViewVertical/Viewport/Content");
-    for (const auto& land : player->XianYuan.Items)
-        if (land->RequiredLevel >= ZhuangBei::ActivedLevel)
-            CreateChildUIFromTemplate<QiDaoItemUI>(list, {{"xianYuanItem", land}});
-
+    FillContent();
+    On(Messages::PLAYER_INFO, [this] { FillContent(); });
     RedrawOn(Messages::QILINGCHANGED, Messages::QIANGHUASHICHANGED, Messages::QIDAOUPGRADE, Messages::LUDINGUPGRADE,
              Messages::SAODANGQILING);
     OnRecord<BattleResponseModel>(Messages::BATTLE, [this](const auto& battle) {
@@ -38,6 +35,15 @@ void QiDaoUI::UpdateCore()
     SetText("TextQiLing", player->Materials.QiLing);
     SetText("TextQiangHuaShi", player->Materials.QiangHuaShi);
     ShowSweep();
+}
+
+/// One row for each blessed land of the player's that has artifact spirits; a relogin replaces the lands.
+void QiDaoUI::FillContent()
+{
+    const Node list = ClearList("ScrollViewVertical/Viewport/Content");
+    for (const auto& land : player->XianYuan.Items)
+        if (land->RequiredLevel >= ZhuangBei::ActivedLevel)
+            CreateChildUIFromTemplate<QiDaoItemUI>(list, {{"xianYuanItem", land}});
 }
 
 void QiDaoUI::ShowSweep() const

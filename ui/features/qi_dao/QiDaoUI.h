@@ -11,6 +11,7 @@ class QiDaoUI : public ReturnableUI
     void StartCore() override;
     void UpdateCore() override;
 
+    void FillContent();
     void ShowSweep() const;
     void UpgradeQiDaoButtonClick();
     void UpgradeLuDingButtonClick();
