@@ -26,6 +26,7 @@ const ListOfItems Lists[] = {
          player.DaoHang.Items.clear();
      }},
     {"MiJingUI", "MiJingItem", [](Player& player) { player.JinDi.Items.clear(); }},
+    {"ChengHaoUI", "ChengHaoItem", [](Player& player) { player.ChengHao.ChengHaos.clear(); }},
     {"TianFuUI", "TianFuItem",
      [](Player& player) {
          player.ZhongZu.Id = 0;

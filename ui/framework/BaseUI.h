@@ -193,6 +193,10 @@ protected:
 
     void On(std::string_view event, Action action);
 
+    /// Runs `fill` now and after each relogin, whose player holds items of its own: for a list whose rows hold the
+    /// player's items.
+    void FillForEachPlayer(Action fill);
+
     /// For an event that carries an id, a count or a result code; one that carries nothing gives 0.
     void OnValue(std::string_view event, std::function<void(int value)> action);
 

@@ -105,6 +105,12 @@ void BaseUI::On(std::string_view event, Action action)
     Listen(event, [action = std::move(action)](const std::any&) { action(); });
 }
 
+void BaseUI::FillForEachPlayer(Action fill)
+{
+    fill();
+    On(Messages::PLAYER_INFO, std::move(fill));
+}
+
 void BaseUI::OnValue(std::string_view event, std::function<void(int)> action)
 {
     Listen(event, [action = std::move(action)](const std::any& payload) {

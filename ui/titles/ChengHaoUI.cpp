@@ -10,7 +10,9 @@ void ChengHaoUI::StartCore()
     SetVisible("ButtonYuanLi", player->Level > 300);
     OnClick("ButtonYuanLi", [] { Warn(Constant::LevelNotEnough); });
     RedrawOn(Messages::CHENGHAOCHANGED);
-    FillList<ChengHaoItemUI>("ScrollViewVertical/Viewport/Content", "chenghao", player->ChengHao.ChengHaos);
+    FillForEachPlayer([this] {
+        FillList<ChengHaoItemUI>("ScrollViewVertical/Viewport/Content", "chenghao", player->ChengHao.ChengHaos);
+    });
 }
 
 void ChengHaoUI::UpdateCore()

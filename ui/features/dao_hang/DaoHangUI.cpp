@@ -20,8 +20,7 @@ Ref<const Row> FindRow(const std::vector<Row>& rows, int id)
 
 void DaoHangUI::StartCore()
 {
-    FillContent();
-    On(Messages::PLAYER_INFO, [this] { FillContent(); });
+    FillForEachPlayer([this] { FillContent(); });
     SendCommonRequest(RequestType::DaoHangWuDaoStatus);
     RedrawOn(Messages::EXPCHANGED, Messages::DAOHANGCHANGED, Messages::DAOHANGWUDAOSTATUS);
 }
@@ -36,7 +35,6 @@ void DaoHangUI::UpdateCore()
             fmt::format("{}/{}", player->DaoHang.WuDaoTasks.size(), player->ShenHun.TaskCountConfig.DaoHangWuDao));
 }
 
-/// One row for each great dao of the player's, whose items a relogin replaces.
 void DaoHangUI::FillContent()
 {
     const Node list = ClearList("ScrollViewVertical/Viewport/Content");

@@ -11,9 +11,7 @@ void DaoYinUI::StartCore()
 {
     progressBar = AttachUIToChild<ProgressBarUI>("ProgressBar");
     OnClick("ButtonWenDao", [] { SendIfValid(DataValidation::ValidateWenDao(*player), RequestType::WenDao); });
-    FillContent();
-    // The rows hold the player's lands, which a relogin replaces.
-    On(Messages::PLAYER_INFO, [this] { FillContent(); });
+    FillForEachPlayer([this] { FillContent(); });
     RedrawOn(Messages::DAOYINCHANGED, Messages::WENDAOSTATUS, Messages::QIANNENGCHANGED, Messages::QIANNENGSTATUS);
     SendCommonRequest(RequestType::WenDaoStatus);
     SendCommonRequest(RequestType::QianNengStatus);

@@ -45,13 +45,12 @@ void MiJingUI::StartCore()
     SetVisible("ButtonJinDi", player->Level >= JinDi::ActivedLevel && player->ZhongZu.Id > 0);
 
     RedrawOn(Messages::MIJINGSTATUSCHANGED);
-    // The rows hold the player's forbidden lands, which a relogin replaces.
-    for (const std::string_view event : {Messages::TIANZHAOJINDI, Messages::SHENGWANGCHANGED, Messages::PLAYER_INFO})
+    for (const std::string_view event : {Messages::TIANZHAOJINDI, Messages::SHENGWANGCHANGED})
         On(event, [this] { FillContent(); });
     On(Messages::AUTOPRACTICE, [this] { AutoPracticeCallBack(); });
     AutoPracticeCallBack();
     SendCommonRequest(RequestType::GetMiJingStatus);
-    FillContent();
+    FillForEachPlayer([this] { FillContent(); });
 }
 
 void MiJingUI::UpdateCore()

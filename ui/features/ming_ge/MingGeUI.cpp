@@ -53,7 +53,8 @@ void MingGeUI::StartCore()
     OnClick("ButtonAuto", [this] { ChangeAutoStatus(); });
     OnClick("ButtonMingGe", [] { UIManagerAdaptor::ShowUI<MingGeContainerUI>(); });
     OnClick("ButtonMingHun", [] { UIManagerAdaptor::ShowUI<MingHunUI>(); });
-    FillList<MingGeMainItemUI>("ScrollViewVertical/Viewport/Content", "item", player->MingGe.Items);
+    FillForEachPlayer(
+        [this] { FillList<MingGeMainItemUI>("ScrollViewVertical/Viewport/Content", "item", player->MingGe.Items); });
     RedrawOn(Messages::AUTOZHUZAOSTATUS, Messages::MINGGEACTIVE, Messages::MINGHUNCHANGED, Messages::MINGGESTATUS,
              Messages::MINGGERONGLIAN, Messages::MINGGECHONGZHU);
     SendCommonRequest(RequestType::ZhuZaoMingGeStatus);

@@ -15,8 +15,7 @@ void QiDaoUI::StartCore()
     OnClick("ButtonXiuLian", [this] { UpgradeQiDaoButtonClick(); });
     OnClick("ButtonUpgradeLuDing", [this] { UpgradeLuDingButtonClick(); });
 
-    FillContent();
-    On(Messages::PLAYER_INFO, [this] { FillContent(); });
+    FillForEachPlayer([this] { FillContent(); });
     RedrawOn(Messages::QILINGCHANGED, Messages::QIANGHUASHICHANGED, Messages::QIDAOUPGRADE, Messages::LUDINGUPGRADE,
              Messages::SAODANGQILING);
     OnRecord<BattleResponseModel>(Messages::BATTLE, [this](const auto& battle) {
@@ -37,7 +36,7 @@ void QiDaoUI::UpdateCore()
     ShowSweep();
 }
 
-/// One row for each blessed land of the player's that has artifact spirits; a relogin replaces the lands.
+/// One row for each blessed land of the player's that has artifact spirits.
 void QiDaoUI::FillContent()
 {
     const Node list = ClearList("ScrollViewVertical/Viewport/Content");

@@ -7,10 +7,9 @@ namespace Vantrel::Client::UI
 
 void ShengYanUI::StartCore()
 {
-    FillContent();
+    FillForEachPlayer([this] { FillContent(); });
     RedrawOn(Messages::DAOFACHANGED, Messages::SHENGYANCHANGED);
     On(Messages::MOVEDAOFA, [this] { FillContent(); });
-    On(Messages::PLAYER_INFO, [this] { FillContent(); });
 }
 
 void ShengYanUI::UpdateCore()

@@ -12,10 +12,9 @@ void TianFuUI::StartCore()
                 "请谨慎选择！",
                 [] { SendCommonRequest(RequestType::ResetTianFu); });
     });
-    FillContent();
-    RedrawOn(Messages::TIANFUDIANCHANGED, Messages::RESETTIANFU);
     // The player of a relogin may belong to another race by now.
-    On(Messages::PLAYER_INFO, [this] { FillContent(); });
+    FillForEachPlayer([this] { FillContent(); });
+    RedrawOn(Messages::TIANFUDIANCHANGED, Messages::RESETTIANFU);
 }
 
 void TianFuUI::UpdateCore()

@@ -8,7 +8,9 @@ namespace Vantrel::Client::UI
 
 void ZhuangBeiUI::StartCore()
 {
-    FillList<ZhuangBeiItemUI>("ScrollViewVertical/Viewport/Content", "zhuangBeiItem", player->ZhuangBei.Items);
+    FillForEachPlayer([this] {
+        FillList<ZhuangBeiItemUI>("ScrollViewVertical/Viewport/Content", "zhuangBeiItem", player->ZhuangBei.Items);
+    });
     RedrawOn(Messages::ZHUANGBEICHANED, Messages::QILINGCHANGED, Messages::QIANGHUASHICHANGED);
 }
 
