@@ -3,7 +3,8 @@ import Vantrel.Kit
 
 Card {
     HBox {
-        spacing: Theme.wideGap
+        // The gap goes with the button, so that a land without it keeps its count at the edge.
+        spacing: 0
 
         VBox {
             spacing: 4
@@ -19,7 +20,7 @@ Card {
             Layout.fillWidth: false
             visible: !lock.visible
 
-            Button { objectName: "ButtonBoss"; text: "挑战" }
+            Button { objectName: "ButtonBoss"; Layout.leftMargin: Theme.wideGap; text: "挑战" }
         }
     }
     Divider {}
