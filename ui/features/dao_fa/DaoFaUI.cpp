@@ -16,7 +16,8 @@ void DaoFaUI::StartCore()
     OnClick("ButtonShengYan", [this] { ShengYanButtonClick(); });
     SetVisible("ButtonXunDao", player->Level >= GongFa::DaoFaActivedLevel &&
                                    player->GongFa.DaoFaItems.size() < GameData::Instance.DaoFas.size());
-    FillContent();
+    // A search may also have ended while the connection was down, and the player of the relogin has it.
+    FillForEachPlayer([this] { FillContent(); });
 
     RedrawOn(Messages::DAOYINCHANGED, Messages::QIANNENGCHANGED, Messages::DUNWUDIANCHANGED, Messages::XUNDAOSTATUS);
     OnValue(Messages::DAOFACHANGED, [this](int foundId) {
@@ -24,8 +25,6 @@ void DaoFaUI::StartCore()
         // A search that finds no technique still brings points, which the summary shows.
         NeedUpdate = true;
     });
-    // A search may have ended while the connection was down.
-    On(Messages::PLAYER_INFO, [this] { daoFaChanged = true; });
     SendCommonRequest(RequestType::XunDaoStatus);
     SendCommonRequest(RequestType::QianNengStatus);
 }
