@@ -34,6 +34,22 @@ const ListOfItems Lists[] = {
      }},
 };
 
+/// A page whose rows always stand, one for each slot or place, and what one row shows of a relogin's player.
+struct ListOfSlots
+{
+    std::string Page;
+    std::string Label;
+    LocalGame::Adjust Change;
+    std::string Shown;
+};
+
+const ListOfSlots Slots[] = {
+    {"ZhuangBeiUI", "ZhuangBeiItem/TextCount",
+     [](Player& player) { player.ZhuangBei.Items.front()->QiangHuaLevel = 3; }, "+3"},
+    {"MingGeUI", "MingGeMainItem/TextItemCount", [](Player& player) { player.MingGe.Items.front()->Items.clear(); },
+     "0/3"},
+};
+
 }
 
 using ReloginTest = ScreenTest;
@@ -48,6 +64,20 @@ TEST_F(ReloginTest, APageListsTheItemsOfThePlayerThatAReloginBrings)
         EXPECT_GT(CountOf(row), 0U);
         Relogin(takeAll);
         EXPECT_EQ(CountOf(row), 0U);
+        EXPECT_THAT(TakeLog(), IsEmpty());
+    }
+}
+
+TEST_F(ReloginTest, ARowShowsTheSlotOfThePlayerThatAReloginBrings)
+{
+    for (const auto& [page, label, change, shown] : Slots)
+    {
+        SCOPED_TRACE(page);
+        SignInLateGame();
+        Open("Vantrel.Client.UI." + page);
+        ASSERT_NE(TextOf(label), shown);
+        Relogin(change);
+        EXPECT_EQ(TextOf(label), shown);
         EXPECT_THAT(TakeLog(), IsEmpty());
     }
 }
