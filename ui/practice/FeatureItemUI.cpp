@@ -11,7 +11,7 @@ void FeatureItemUI::StartCore()
     Set("level", data->RequiredLevel);
     LockableItemUI::StartCore();
     OnClick("ButtonAction", [this] { Advance(); });
-    RedrawOn(Messages::EXPCHANGED, Messages::GetMessageType(kind.Type));
+    RedrawOn(Messages::EXPCHANGED);
     SetText("TextName", Helper::GetColoredText(GetName(), data->ColorId));
 }
 

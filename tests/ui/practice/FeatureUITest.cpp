@@ -93,13 +93,22 @@ TEST_F(FeatureUITest, AStepIsRefusedForWantOfLevelOrExperience)
     EXPECT_THAT(TakePopups(), ElementsAre("当前修为不足，请潜心修炼"));
 }
 
-TEST_F(FeatureUITest, AStepsButtonRestsUntilTheAnswerWhichShowsAtOnce)
+TEST_F(FeatureUITest, AStepsButtonRestsUntilTheExperienceThatFollowsItsAnswer)
 {
     OpenAt(100, "LianDanUI", [](Player& player) { player.Exp.CurrentExp = Number(1, 9, 0); });
     ServerRuns = false;
     Click("ButtonAction");
     EXPECT_ANY_THROW(Click("ButtonAction"));
     Deliver(ResponseType::UpgradePractice, {.Id = 1, .Count = 1, .ValueInt32 = 1});
+    Settle();
+    EXPECT_EQ(TextOf("ContentItem/TextCount"), "0/10");
+    EXPECT_ANY_THROW(Click("ButtonAction"));
+
+    ExpResponseModel experience;
+    experience.Current = Number(1, 9, 0);
+    experience.Delta = Number(-1);
+    experience.Reason = "修炼";
+    Deliver(experience);
     Settle();
     EXPECT_EQ(TextOf("ContentItem/TextCount"), "1/10");
     Click("ButtonAction");

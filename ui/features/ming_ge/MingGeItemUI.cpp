@@ -31,7 +31,7 @@ void MingGeItemUI::StartCore()
     OnClick("ButtonChongZhu", [this] { ChongZhuMingGe(); });
     OnClick("ButtonShengJie", [this] { ShengJieMingGe(); });
     On(Messages::MINGGECHONGZHU, [this] { needUpdateContent = true; });
-    RedrawOn(Messages::MINGGEACTIVE, Messages::MINGGECHONGZHU, Messages::EXPCHANGED, Messages::DUNWUDIANCHANGED);
+    RedrawOn(Messages::MINGGEACTIVE, Messages::MINGGECHONGZHU);
 }
 
 void MingGeItemUI::UpdateCore()

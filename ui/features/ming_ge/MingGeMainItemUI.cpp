@@ -31,7 +31,7 @@ void MingGeMainItemUI::StartCore()
             ZhuZaoMingGe();
     });
     On(Messages::ZHUZAOMINGGE, [this] { MingGeStatus(); });
-    RedrawOn(Messages::ZHUZAOMINGGE, Messages::MINGGESTATUS, Messages::MINGGERONGLIAN, Messages::MINGGEACTIVE);
+    RedrawOn(Messages::ZHUZAOMINGGE, Messages::MINGGESTATUS, Messages::MINGGERONGLIAN);
 }
 
 void MingGeMainItemUI::UpdateCore()

@@ -155,6 +155,8 @@ TEST_F(MingGeUITest, TemperingShowsItsProgressAndWhatCanNoLongerBePaid)
     Click("ButtonCuiLian");
     EXPECT_EQ(TextOf("MingGeBuffItem/TextCount", 1), "进度100/100");
     EXPECT_EQ(CountOf("ButtonCuiLian"), buttons - 1);
+    // A grid's cost follows the points at the grid's own next redraw, as when the list is opened again.
+    Open<MingGeContainerUI>();
     EXPECT_THAT(TextOf("TextCost"), HasSubstr(Helper::GetColoredText(105, Colors::Red) + "顿悟点"));
 }
 
