@@ -51,7 +51,7 @@ void Play(const Program& program)
         ~Shutdown() { Game::OnDestroyed(); }
     } shutdown;
     Engine::Routine startup = Game::OnStarted();
-    // With a quick broker, the templates are already loading while the first frame is drawn.
+    // With a quick broker, the game information is in before the first frame is drawn.
     startup.Resume();
     program.RunFrames(application, [&] {
         startup.Resume();

@@ -84,6 +84,13 @@ Routine GetGameInfo(InfoRequest request)
     });
 }
 
+/// Lets the splash screen draw the status before the next step.
+Engine::Until NextFrame()
+{
+    // False when first asked, true from then on.
+    return Engine::Until([asked = false]() mutable { return std::exchange(asked, true); });
+}
+
 const AssetConfig& GetContent()
 {
     if (!Config::AssetConfig)
@@ -107,6 +114,8 @@ void OpenStore()
 Routine AskBroker(InfoRequest liveRequest)
 {
     co_await GetGameInfo(std::move(liveRequest));
+    // The first resumption comes before the first frame, and each status that follows is to be drawn.
+    co_await NextFrame();
     if (Config::IsMaintaining)
         co_return EndStartup("大世界正在维护中，请稍后重试，预计维护时间30-60分钟");
     if (Config::GameServerIP.empty())
@@ -165,15 +174,18 @@ try
     Analysis::Init();
     Ad::Init();
     LoadingStatus = LoadingStatus::CheckingVersion;
+    co_await NextFrame();
     if (Version == GetContent().Version)
         AssetUpdate::WriteSidecars(GetContent());
     else
     {
+        co_await NextFrame();
         LoadingStatus = LoadingStatus::Updating;
         co_await AssetUpdate::Run(GetContent());
     }
 
     LoadingStatus = LoadingStatus::LoadingAssets;
+    co_await NextFrame();
     Hotfix.GotoHotfix();
     OnHotfixLoaded();
 }

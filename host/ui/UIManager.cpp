@@ -57,10 +57,12 @@ void LoadAssetBundle(const std::string& name, const std::function<void(std::stri
     }
 }
 
+/// A second template of a name counts as loaded, but the first one stays in use.
 void UIManager_completed(const Engine::Template& loaded)
 {
     ++LoadedTemplatesCount;
-    loadedTemplates.emplace(loaded.GetName(), loaded);
+    if (!loadedTemplates.emplace(loaded.GetName(), loaded).second)
+        throw Engine::Error("There are two templates named " + loaded.GetName());
 }
 
 }
@@ -131,7 +133,9 @@ Engine::Node ShowPackagedTemplate(std::type_index screenType)
     }
     catch (const Engine::Error& error)
     {
-        FailToLoad("path=" + path + '\n' + error.what());
+        // The error names the path alone; the console gets the reason.
+        Engine::Log::Write(Engine::Log::Kind::Info, error.what());
+        FailToLoad("path=" + path);
     }
 }
 

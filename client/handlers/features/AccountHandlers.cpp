@@ -56,8 +56,8 @@ void RestorePlayerInfo(std::string_view packedRecord)
 
 void AcceptLogin(const std::string& version, std::string_view packedRecord)
 {
-    LogManager::DevLog("处理server返回登录验证信息",
-                       fmt::format("model.Version：{}-Game.UpdateVersion：{}", version, Game::UpdateVersion.load()));
+    LogManager::DevLog("处理server返回登录验证信息", fmt::format("model.Version：{}-Game.UpdateVersion：{}", version,
+                                                                 Game::UpdateVersion ? "True" : "False"));
     if (Game::UpdateVersion && version != Game::Version)
     {
         UIManager::ShowNormalDialog(

@@ -85,6 +85,23 @@ TEST_F(LoginTest, ARefusalOrAnotherVersionSignsNobodyIn)
     EXPECT_THAT(Login(1, "1.3.0"), ElementsAre("PlayerInfo"));
 }
 
+TEST_F(LoginTest, TheDevelopmentTraceOfACheckedLoginSpellsTheVersionFlagOut)
+{
+    Config::IsDevelopment = true;
+    for (const auto& [updateVersion, flag] : {std::pair(true, "True"), std::pair(false, "False")})
+    {
+        Game::UpdateVersion = updateVersion;
+        testing::internal::CaptureStderr();
+        EXPECT_THAT(Login(1), ElementsAre("PlayerInfo"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr(
+                        std::string("【处理server返回登录验证信息】【model.Version：1.2.0-Game.UpdateVersion：") +
+                        flag + "】\n"));
+    }
+    Config::IsDevelopment = false;
+    Game::UpdateVersion = true;
+}
+
 TEST_F(LoginTest, ARecordThatCannotBeUsedWarnsAndKeepsItsSecretOutOfTheLog)
 {
     using Data::Helper::EncryptString;

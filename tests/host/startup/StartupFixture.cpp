@@ -49,13 +49,20 @@ std::string StartupFixture::Start(const Tampering& tampering, const std::functio
     Config::IsMaintaining = false;
     Config::AssetConfig.reset();
 
+    SplashTexts.clear();
+
     Game::OnCreated();
     TestWindow window(Game::OnFrame);
     Engine::Routine startup = Game::OnStarted();
+    // As the program does, before the first frame.
+    startup.Resume();
     while (!TestWindow::Shows("TextMessage") && !TestWindow::Shows("Login"))
     {
         startup.Resume();
         window.Frame(50ms);
+        if (const std::string drawn = TestWindow::TextOf("TextLoading");
+            TestWindow::Shows("TextLoading") && (SplashTexts.empty() || SplashTexts.back() != drawn))
+            SplashTexts.push_back(drawn);
         std::this_thread::sleep_for(1ms);
     }
     window.Frame();

@@ -44,6 +44,9 @@ protected:
 
     std::map<std::string, std::string> ReadData() const { return Installation::ReadFolder(installation.Data); }
 
+    /// The loading texts that the splash screen drew in the last start, each run of frames with one text as one entry.
+    std::vector<std::string> SplashTexts;
+
     Installation installation;
 
 private:

@@ -44,6 +44,21 @@ TEST_F(Startup, WithEqualVersionsItTakesTheGameInformationAndRewritesTheSidecars
     EXPECT_THAT(Config::LogUsers, ElementsAre("青云"));
 }
 
+TEST_F(Startup, TheSplashScreenShowsTheVersionCheckForAFrameBeforeLoadingOrUpdating)
+{
+    // The broker's first answer may come before the first frame or after it.
+    const auto drawnAfterTheBroker = [this] {
+        std::erase(SplashTexts, "正在寻找位面传送门...");
+        return SplashTexts;
+    };
+    const char* const checking = "正在检测版本更新...";
+    const char* const loading = "正在加载天道之力...";
+    EXPECT_EQ(Start(Answering("/info/", {Info("1.2.0")})), FirstEdition);
+    EXPECT_THAT(drawnAfterTheBroker(), ElementsAre(checking, loading));
+    EXPECT_EQ(Start(), SecondEdition);
+    EXPECT_THAT(drawnAfterTheBroker(), ElementsAre(checking, "正在更新所有位面...", loading));
+}
+
 TEST_F(Startup, EachRefusalOfTheBrokerEndsInItsDialog)
 {
     Config::SupportContact = "12345";

@@ -1,11 +1,16 @@
 #include "host/ui/UIManager.h"
 
 #include "engine/core/Error.h"
+#include "engine/files/Files.h"
 #include "engine/scene/Controls.h"
 #include "engine/scene/Template.h"
 #include "host/Config.h"
 #include "host/Game.h"
+#include "host/storage/SignedFiles.h"
+#include "host/ui/AppSetting.h"
+#include "host/ui/NormalDialogUI.h"
 #include "host/ui/Screens.h"
+#include "tests/support/Installation.h"
 #include "tests/support/TestWindow.h"
 
 #include <gmock/gmock.h>
@@ -152,6 +157,37 @@ TEST_F(UIManagerTest, AScreenWithoutATemplateIsNotBuilt)
 {
     EXPECT_THROW(UIManager::ShowIUI("Vantrel.Client.UI.Nowhere"), Engine::Error);
     EXPECT_THAT(Troubles, testing::ElementsAre("Load resource failed. type=Vantrel.Client.UI.Nowhere"));
+}
+
+TEST_F(UIManagerTest, ATemplateThatCannotBeUsedIsLogged)
+{
+    std::string& dialogPath = Game::AppSetting.ResourceTemplatesPath.at(typeid(NormalDialogUI));
+    const std::string sound = std::exchange(dialogPath, "host/Missing");
+    EXPECT_THROW(UIManager::ShowNormalDialog("", DialogButtons::OK, {}), Engine::Error);
+    dialogPath = sound;
+    EXPECT_THAT(std::exchange(Troubles, {}), testing::ElementsAre("Load resource failed. path=host/Missing"));
+
+    // Both editions' bundles hold a template "Login", with different texts.
+    const Testing::Installation installation;
+    const auto folders = std::pair(Engine::Files::DataFolder, Engine::Files::PackageFolder);
+    Engine::Files::DataFolder = installation.Data;
+    Game::TrustedKey = Testing::Installation::GetPublicKey();
+    for (const auto& edition : {installation.Package, installation.Offered})
+    {
+        Engine::Files::PackageFolder = edition;
+        UIManager::LoadTemplates([this](const std::string& error) { Troubles.push_back(error); });
+    }
+    for (int frame = 0; frame < 100 && UIManager::LoadedTemplatesCount < 2; ++frame)
+        Frame();
+    std::tie(Engine::Files::DataFolder, Engine::Files::PackageFolder) = folders;
+    EXPECT_EQ(UIManager::LoadedTemplatesCount, 2);
+    EXPECT_THAT(Troubles, testing::ElementsAre(testing::StartsWith("There are two templates named Login")));
+
+    Game::AppSetting.TemplatesPath["Vantrel.Client.UI.LoginUI"] = "Login/Login";
+    const Engine::Node login = UIManager::LoadTemplateControl("Vantrel.Client.UI.LoginUI");
+    EXPECT_EQ(UIManager::GetChildComponent<Engine::Text>(login, "TextTemplate").GetText(), "first template");
+    login.Destroy();
+    Game::AppSetting.TemplatesPath.erase("Vantrel.Client.UI.LoginUI");
 }
 
 }

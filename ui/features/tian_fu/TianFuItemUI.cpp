@@ -26,10 +26,8 @@ void TianFuItemUI::UpdateCore()
     SetText("TextName", GetTianFuPinJie(talent->Level));
     SetText("TextCount", fmt::format("{}/{}", Subtract(talent->Level, 1) % TianFu::LevelCount + 1, TianFu::LevelCount));
     SetText("TextUse", tianFuData->Description);
-    // Seven digits are what single precision holds; an eighth would show 6.6 as 6.6000004.
-    SetText("TextBuff",
-            fmt::format("{0} + {1:.7g}%{2}下一级 {0} +{3:.7g}%", Constant::GetAttrName(tianFuData->Property),
-                        talent->Buff, Helper::NewLine, talent->NextBuff));
+    SetText("TextBuff", fmt::format("{0} + {1}%{2}下一级 {0} +{3}%", Constant::GetAttrName(tianFuData->Property),
+                                    ToDecimal(talent->Buff), Helper::NewLine, ToDecimal(talent->NextBuff)));
     SetText("TextCost", GetUpgradeCost(talent->Level));
 }
 

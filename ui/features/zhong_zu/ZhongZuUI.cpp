@@ -36,7 +36,9 @@ void ZhongZuUI::UpdateCore()
     const ZhongZuData* ownRace = FindById(races, player->ZhongZu.Id);
     SetText("PanelOptions/PanelQieHuan/TextBuffer", ownRace ? ownRace->Name : "无种族");
     SetVisible(TiaoZhanButton, ownRace && player->Level > ActivedLevel && player->Name != zuZhang);
-    SetText(ZuZhangText, zuZhang.empty() ? "暂无族长" : zuZhang);
+    if (zuZhang.empty())
+        zuZhang = "暂无族长";
+    SetText(ZuZhangText, zuZhang);
     SetVisible(ZuZhangText, true);
 
     const auto names = std::make_shared<ZhongZuItemUI::RaceNames>();

@@ -24,9 +24,24 @@ TEST_F(TianFuUITest, LevelsAreCountedInGradesOfEight)
         EXPECT_EQ(PlainTextOf("TianFuItem/TextName", i), rows[i].first);
         EXPECT_EQ(TextOf("TianFuItem/TextCount", i), rows[i].second);
     }
-    EXPECT_EQ(TextOf("TianFuItem/TextBuff"), "攻击 + 19.8%\r\n下一级 攻击 +22%");
+    EXPECT_EQ(TextOf("TianFuItem/TextBuff"), "攻击 + 19.800001%\r\n下一级 攻击 +22%");
     EXPECT_EQ(PlainTextOf("TextCost", 1), "升级消耗 \r\n天赋点 1\r\n道心 7\r\n顿悟点 56");
     EXPECT_EQ(CountOf("ButtonUse"), 1) << "neither the talent in use nor one at level 0";
+}
+
+TEST_F(TianFuUITest, BonusesAreWrittenInTheShortestFormOfTheirSinglePrecision)
+{
+    // 2.2 a level, in single precision.
+    const std::pair<int, const char*> cases[] = {
+        {3, "攻击 + 6.6000004%\r\n下一级 攻击 +8.8%"},
+        {4545454, "攻击 + 9999999%\r\n下一级 攻击 +10000001%"},
+    };
+    for (const auto& [level, buff] : cases)
+    {
+        SignInLateGame([level](Player& player) { player.TianFu.Items[0]->Level = level; });
+        Open<TianFuUI>();
+        EXPECT_EQ(TextOf("TianFuItem/TextBuff"), buff) << level;
+    }
 }
 
 TEST_F(TianFuUITest, APlayerWithoutARaceHasNoTalents)

@@ -48,6 +48,20 @@ TEST_F(ZhongZuUITest, ShowsTheChiefAndTheRacesOnceTheStatusIsThere)
     EXPECT_FALSE(Shows("ButtonTiaoZhan"));
 }
 
+TEST_F(ZhongZuUITest, AMissingChiefIsNamedSoForTheRestOfTheScreensLife)
+{
+    SignInLateGame([](Player& player) { player.Name = "暂无族长"; });
+    ServerRuns = false;
+    Open<ZhongZuUI>();
+    DeliverStatus("");
+    Settle();
+    // A duel's answer only redraws this screen.
+    Deliver(Answer<BattleResponseModel>([](auto& battle) { battle.BattleType = BattleResultType::BiShi; }));
+    Settle();
+    EXPECT_EQ(TextOf("TextZuZhang"), "暂无族长");
+    EXPECT_FALSE(Shows("ButtonTiaoZhan")) << "nobody challenges the chief of that name";
+}
+
 TEST_F(ZhongZuUITest, TheFirstRaceIsFreeAndTheChiefWaitsOneLevelMore)
 {
     SignInEarlyGame([](Player& player) { player.Level = 301; });
