@@ -46,6 +46,11 @@ void Start(const std::string& appId, const std::string& channel)
     service = {appId, channel};
 }
 
+void Stop()
+{
+    service.reset();
+}
+
 void SetAccount(const Account& account)
 {
     Json details = {{"id", account.Id}};

@@ -32,6 +32,8 @@ struct Account
 };
 
 void Start(const std::string& appId, const std::string& channel);
+/// Calls are ignored again until the next `Start`.
+void Stop();
 void SetAccount(const Account& account);
 void SendEvent(const std::string& name, const std::map<std::string, int>& values);
 

@@ -5,6 +5,7 @@
 #include "host/Game.h"
 #include "host/services/Utility.h"
 #include "host/ui/AppSetting.h"
+#include "tests/support/FreshClient.h"
 #include "tests/support/SmallGameData.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ TEST(Global, InitializeDataFillsTheTemplateTableTheGameDataAndTheColours)
 
 TEST(Global, ExperienceIsShownInTheUnitOfTheLocation)
 {
+    const Testing::FreshClient fresh;
     auto& location = Testing::LoadSmallGameData().Locations[0];
     location.UnitName = "灵气";
     EXPECT_THROW(Global::GetExpDisplayString(Number(1), ""), Data::Error);
@@ -47,6 +49,7 @@ TEST(Global, ExperienceIsShownInTheUnitOfTheLocation)
 
 TEST(Global, TheWaitForExperienceEndsWithTheIntervalThatPassesIt)
 {
+    const Testing::FreshClient fresh;
     Testing::LoadSmallGameData();
     Global::Player = std::make_shared<Data::Player>();
     Global::Player->Exp.CurrentExp = Number(100);

@@ -34,8 +34,6 @@ std::string ReadSampleGameDataJson()
 
 void LoadSampleGameData()
 {
-    if (!Data::GameData::Instance.Levels.empty())
-        return;
     Data::GameData::Load(ReadPackedSampleGameData());
     Data::Colors::Load();
 }

@@ -11,7 +11,8 @@ std::string ReadPackedSampleGameData();
 /// The JSON that the build packed.
 std::string ReadSampleGameDataJson();
 
-/// Loads the sample game data into `GameData::Instance` and sets `Colors`, unless tables are loaded already.
+/// Loads the sample game data into `GameData::Instance` in place of whatever tables an earlier test left there, and
+/// sets `Colors`.
 void LoadSampleGameData();
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/player/Player.h"
+#include "tests/support/FreshClient.h"
 #include "tests/support/FromServer.h"
 #include "tests/support/TestWindow.h"
 
@@ -31,7 +32,7 @@ inline void Unchanged(Player&) {}
 
 /// The late-game player of the small game data, signed in. Location 8 counts in 万 and calls them "灵石", and every
 /// dao heart has the colour 3.
-class HandlerFixture : public testing::Test, protected Testing::TestWindow
+class HandlerFixture : public testing::Test, protected Testing::TestWindow, protected Testing::FreshClient
 {
 protected:
     HandlerFixture();

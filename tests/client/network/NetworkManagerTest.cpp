@@ -14,6 +14,7 @@
 #include "host/services/OneThreadSynchronizationContext.h"
 #include "host/ui/Screens.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FreshClient.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SampleGameData.h"
 #include "tests/support/ScriptedServer.h"
@@ -35,7 +36,7 @@ using testing::HasSubstr;
 const Bytes Heartbeat = {5, 0};
 const Data::AuthenticateRequestModel Credentials("user", "secret", "Android");
 
-class Connection : public testing::Test
+class Connection : public testing::Test, protected Testing::FreshClient
 {
 protected:
     Connection()

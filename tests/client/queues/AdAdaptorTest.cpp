@@ -6,6 +6,7 @@
 #include "host/Config.h"
 #include "host/ads/Ad.h"
 #include "host/ui/Screens.h"
+#include "tests/support/FreshClient.h"
 
 #include <gmock/gmock.h>
 
@@ -17,7 +18,7 @@ namespace
 
 using namespace std::chrono_literals;
 
-class AdFlow : public testing::Test
+class AdFlow : public testing::Test, protected Testing::FreshClient
 {
 protected:
     AdFlow()
@@ -26,6 +27,13 @@ protected:
         Dialogs::ShowPopup = [this](const std::string& message, const std::string&, int) {
             outcomes.push_back(message);
         };
+    }
+
+    ~AdFlow() override
+    {
+        Config::AdConfigs.clear();
+        Ad::Init();
+        AdAdaptor::OnRewarded = {};
     }
 
     /// With the network that never answers, so that the test does.

@@ -5,6 +5,7 @@
 #include "engine/files/Files.h"
 #include "host/Game.h"
 #include "host/analytics/Analysis.h"
+#include "tests/support/FreshClient.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -19,6 +20,7 @@ TEST(AnalysisAdaptor, EventsCarryThePlayersFiguresAndOneThatFailsIsDropped)
 {
     using enum AnalysisType;
     using testing::EndsWith;
+    const Testing::FreshClient fresh;
     const Testing::TemporaryFolder folder;
     const Testing::LogCapture log;
     Engine::Files::DataFolder = folder.GetPath();

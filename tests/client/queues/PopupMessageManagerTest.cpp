@@ -2,6 +2,7 @@
 
 #include "client/Dialogs.h"
 #include "engine/time/Pool.h"
+#include "tests/support/FreshClient.h"
 #include "tests/support/LogCapture.h"
 
 #include <fmt/core.h>
@@ -14,6 +15,7 @@ using testing::ElementsAre;
 
 TEST(PopupMessageManager, EachUpdateShowsItsPopupsInOrderAndOneThatFailsBlocksNothing)
 {
+    const Testing::FreshClient fresh;
     const Testing::LogCapture log;
     std::vector<std::string> shown;
     Dialogs::ShowPopup = [&](const std::string& message, const std::string& color, int index) {

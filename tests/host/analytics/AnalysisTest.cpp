@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace Vantrel
 {
 
@@ -35,6 +37,23 @@ TEST(Analysis, EachCallIsOneJsonLineAndTheFilesStayBounded)
         size += file.file_size();
     EXPECT_GT(size, Engine::Analytics::MaxFileSize);
     EXPECT_LT(size, 2 * Engine::Analytics::MaxFileSize + 5000);
+}
+
+TEST(Analysis, NothingIsWrittenOnceTheServiceStops)
+{
+    const Testing::TemporaryFolder folder;
+    Engine::Files::DataFolder = folder.GetPath();
+    Analysis::Init();
+    Analysis::Login("甲");
+    Engine::Analytics::Stop();
+
+    Analysis::Login("乙");
+    Analysis::CustomEvent("key", 3, "Event");
+
+    const std::string lines = Engine::Files::Read(folder / "analytics/events.jsonl");
+    EXPECT_THAT(lines, testing::HasSubstr("甲"));
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 1) << lines;
+    Engine::Files::DataFolder.clear();
 }
 
 }

@@ -11,6 +11,7 @@
 #include "host/network/NetworkWrapper.h"
 #include "host/services/OneThreadSynchronizationContext.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FreshClient.h"
 #include "tests/support/SampleGameData.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -27,7 +28,7 @@ namespace Global = Client::Global;
 namespace NetworkManager = Client::NetworkManager;
 
 /// The real client's connection, and a server that keeps its accounts in a file.
-class GameServerOverTcp : public testing::Test
+class GameServerOverTcp : public testing::Test, protected Testing::FreshClient
 {
 protected:
     GameServerOverTcp()

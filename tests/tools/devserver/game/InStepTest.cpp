@@ -1,6 +1,7 @@
 #include "client/Dialogs.h"
 #include "client/Global.h"
 #include "client/network/NetworkManager.h"
+#include "tests/support/FreshClient.h"
 #include "tests/support/LogCapture.h"
 #include "tests/tools/devserver/game/WorldFixture.h"
 
@@ -24,7 +25,7 @@ std::string DescribeStored(Player player)
 }
 
 /// The real handlers of the client, fed by a session.
-class InStep : public WorldFixture
+class InStep : public WorldFixture, protected Testing::FreshClient
 {
 protected:
     InStep()
