@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -15,6 +16,14 @@ namespace
 {
 
 constexpr long FirstErrorStatus = 400;
+
+/// Zero while no test has shortened it on this thread.
+thread_local std::chrono::milliseconds shortenedSilence{};
+
+std::chrono::milliseconds GetLongestSilence()
+{
+    return shortenedSilence.count() > 0 ? shortenedSilence : LongestSilence;
+}
 
 /// Takes a piece of a successful answer's body; false refuses it, as one too many.
 using Sink = std::function<bool(std::string_view piece)>;
@@ -47,7 +56,9 @@ std::string EscapeIf(std::string_view text, bool (*needsEscape)(unsigned char by
 class Transfer
 {
 public:
-    Transfer(const std::string& address, std::chrono::milliseconds timeout, Sink sink) : sink(std::move(sink))
+    Transfer(const std::string& address, std::chrono::milliseconds timeout, std::chrono::milliseconds silence,
+             Sink sink)
+        : silence(silence), sink(std::move(sink))
     {
         [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
         multi.reset(curl_multi_init());
@@ -59,8 +70,6 @@ public:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, 10L);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-        // Without a time-out, only this notices a peer that has vanished.
-        Set(CURLOPT_TCP_KEEPALIVE, 1L);
         Set(CURLOPT_NOSIGNAL, 1L);
         // Cancelling must not wait for a name lookup.
         Set(CURLOPT_QUICK_EXIT, 1L);
@@ -75,7 +84,9 @@ public:
         const bool isBroken = code != CURLE_OK && code != CURLE_WRITE_ERROR;
         // A connection that fails on the way of a redirection leaves the redirection's status behind.
         if (isBroken && GetStatus() < FirstErrorStatus)
-            return {.Outcome = Outcome::NetworkError, .Error = curl_easy_strerror(code)};
+            return {.Outcome = Outcome::NetworkError,
+                    .Error = isSilent ? fmt::format("Nothing arrived for {} ms", silence.count())
+                                      : curl_easy_strerror(code)};
         if (!HasGoodStatus())
             return {.Outcome = Outcome::HttpError, .Error = fmt::format("HTTP status {}", GetStatus())};
         if (code == CURLE_WRITE_ERROR)
@@ -97,18 +108,46 @@ private:
 
     bool HasGoodStatus() const { return GetStatus() / 100 == 2; }
 
+    /// Every byte from the server counts, those of the headers too.
+    curl_off_t GetReceivedBytes() const
+    {
+        curl_off_t body = 0;
+        long headers = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_SIZE_DOWNLOAD_T, &body);
+        curl_easy_getinfo(easy.get(), CURLINFO_HEADER_SIZE, &headers);
+        return body + headers;
+    }
+
     CURLcode Perform(const std::stop_token& stop)
     {
-        constexpr int LongestWaitMs = 1000;
+        using std::chrono::milliseconds;
+        using Steady = std::chrono::steady_clock;
+        constexpr milliseconds LongestWait(1000);
         const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi.get()); });
         curl_multi_add_handle(multi.get(), easy.get());
+        // The library's own low-speed limit averages over its span, so it would also cut a slow answer that still
+        // moves.
+        curl_off_t received = 0;
+        Steady::time_point lastArrival = Steady::now();
         int running = 0;
         while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0)
-            curl_multi_poll(multi.get(), nullptr, 0, LongestWaitMs, nullptr);
+        {
+            const Steady::time_point now = Steady::now();
+            if (const curl_off_t total = GetReceivedBytes(); total != received)
+            {
+                received = total;
+                lastArrival = now;
+            }
+            const milliseconds left = std::chrono::ceil<milliseconds>(lastArrival + silence - now);
+            isSilent = left.count() <= 0;
+            if (isSilent)
+                break;
+            curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(std::min(left, LongestWait).count()), nullptr);
+        }
 
         int queued = 0;
         const CURLMsg* const end = curl_multi_info_read(multi.get(), &queued);
-        const CURLcode code = end ? end->data.result : CURLE_ABORTED_BY_CALLBACK;
+        const CURLcode code = end ? end->data.result : isSilent ? CURLE_OPERATION_TIMEDOUT : CURLE_ABORTED_BY_CALLBACK;
         curl_multi_remove_handle(multi.get(), easy.get());
         return code;
     }
@@ -119,6 +158,8 @@ private:
         return transfer.HasGoodStatus() && transfer.sink({data, size}) ? size : CURL_WRITEFUNC_ERROR;
     }
 
+    const std::chrono::milliseconds silence;
+    bool isSilent = false;
     Sink sink;
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{nullptr, curl_easy_cleanup};
@@ -126,8 +167,18 @@ private:
 
 }
 
+ShortenedSilence::ShortenedSilence(std::chrono::milliseconds span)
+{
+    shortenedSilence = span;
+}
+
+ShortenedSilence::~ShortenedSilence()
+{
+    shortenedSilence = std::chrono::milliseconds::zero();
+}
+
 Request::Request(std::string address, Limits limits)
-    : worker([this, address = std::move(address), limits](const std::stop_token& stop) {
+    : worker([this, address = std::move(address), limits, silence = GetLongestSilence()](const std::stop_token& stop) {
           std::string body;
           const auto append = [&](std::string_view piece) {
               if (piece.size() > limits.MaxBytes - body.size())
@@ -135,7 +186,7 @@ Request::Request(std::string address, Limits limits)
               downloadedBytes = body.append(piece).size();
               return true;
           };
-          response = Transfer(address, limits.Timeout, append).Run(stop);
+          response = Transfer(address, limits.Timeout, silence, append).Run(stop);
           response.Body = std::move(body);
           done = true;
       })
@@ -149,7 +200,7 @@ Response Request::TakeResponse()
 
 Outcome Get(const std::string& address, std::chrono::milliseconds timeout)
 {
-    return Transfer(address, timeout, [](std::string_view) { return true; }).Run({}).Outcome;
+    return Transfer(address, timeout, GetLongestSilence(), [](std::string_view) { return true; }).Run({}).Outcome;
 }
 
 std::string Escape(std::string_view text)

@@ -15,7 +15,7 @@ namespace Vantrel::Engine::Http
 enum class Outcome
 {
     Success,
-    /// No connection, a time-out, or an answer that broke off.
+    /// No connection, a time-out, an answer that broke off, or a silence of `LongestSilence`.
     NetworkError,
     /// An answer with a status other than 2xx.
     HttpError,
@@ -32,6 +32,21 @@ struct Response
     bool HasLength = false;
     /// What went wrong, for the log.
     std::string Error;
+};
+
+/// A request that receives no byte for this long fails, however long it may take in all. A slow answer that still moves
+/// is never cut.
+constexpr std::chrono::seconds LongestSilence(15);
+
+/// Shortens `LongestSilence` for the requests that this thread starts while it lives, so that a test sees a stall end
+/// while the servers that it runs on other threads keep the real bound. One may exist on a thread at a time.
+class ShortenedSilence
+{
+public:
+    explicit ShortenedSilence(std::chrono::milliseconds span);
+    ShortenedSilence(const ShortenedSilence&) = delete;
+    ShortenedSilence& operator=(const ShortenedSilence&) = delete;
+    ~ShortenedSilence();
 };
 
 struct Limits

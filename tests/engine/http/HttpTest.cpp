@@ -10,6 +10,8 @@ namespace Vantrel::Engine::Http
 {
 
 using DevServer::WebServer;
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
 
 TEST(Http, AnAnswerAboveTheLimitIsRefused)
 {
@@ -46,6 +48,54 @@ TEST(Http, ASilentServerHoldsUpNeitherATimedRequestNorACancelledOne)
     }
     EXPECT_EQ(Get(server.GetAddress(), std::chrono::milliseconds(10)), Outcome::NetworkError);
     mayAnswer.count_down();
+}
+
+TEST(Http, ARequestThatReceivesNothingForTheLongestSilenceFailsAndKeepsWhatArrived)
+{
+    constexpr auto Silence = 300ms;
+    const ShortenedSilence shortened(Silence);
+    std::latch mayAnswer(1);
+    const std::string body(3000, 'x');
+    const WebServer server(0, [&](const std::string& target) {
+        if (target == "/before-the-headers")
+            mayAnswer.wait();
+        // A stall that the server would end by itself, with the whole answer.
+        return WebServer::Answer{
+            .Body = body, .HasLength = target != "/without-a-length", .PauseEvery = 1000, .Pause = 20s};
+    });
+
+    // The time-out only keeps the test from hanging.
+    constexpr Limits limits{.Timeout = 10s};
+    for (const char* target : {"/before-the-headers", "/after-1000-bytes", "/without-a-length"})
+    {
+        const Steady::time_point start = Steady::now();
+        const Response response = Request(server.GetAddress() + target, limits).TakeResponse();
+        const auto took = Steady::now() - start;
+        EXPECT_TRUE(took >= Silence && took < limits.Timeout) << target;
+        EXPECT_EQ(response.Outcome, Outcome::NetworkError) << target;
+        EXPECT_EQ(response.Body.size(), target == std::string("/before-the-headers") ? 0 : 1000) << target;
+        EXPECT_EQ(response.Error, "Nothing arrived for 300 ms") << target;
+    }
+    const Steady::time_point start = Steady::now();
+    EXPECT_EQ(Get(server.GetAddress() + "/before-the-headers", limits.Timeout), Outcome::NetworkError);
+    EXPECT_LT(Steady::now() - start, limits.Timeout);
+    mayAnswer.count_down();
+}
+
+TEST(Http, ASlowAnswerThatKeepsMovingIsNeverCut)
+{
+    constexpr auto Silence = 500ms;
+    const ShortenedSilence shortened(Silence);
+    const std::string body = "慢慢来，不着急";
+    // A byte each tenth of a second: the whole takes more than four silences, none of its gaps one.
+    const WebServer server(
+        0, [&](const std::string&) { return WebServer::Answer{.Body = body, .PauseEvery = 1, .Pause = 100ms}; });
+
+    const Steady::time_point start = Steady::now();
+    const Response response = Request(server.GetAddress(), {}).TakeResponse();
+    EXPECT_GE(Steady::now() - start, 4 * Silence);
+    EXPECT_EQ(response.Outcome, Outcome::Success) << response.Error;
+    EXPECT_EQ(response.Body, body);
 }
 
 }

@@ -1,4 +1,5 @@
 #include "engine/files/Files.h"
+#include "engine/http/Http.h"
 #include "engine/security/Base64.h"
 #include "host/Game.h"
 #include "tests/host/startup/StartupFixture.h"
@@ -40,6 +41,22 @@ protected:
         return [=](const std::string& target, Answer& answer) mutable {
             if (target.starts_with(prefix) && count-- > 0)
                 answer.BreakAfter = 100;
+        };
+    }
+
+    /// Well above the time that the development broker takes to start an answer, in a sanitized build too.
+    static constexpr auto Silence = 1s;
+
+    /// The first `count` answers to a request fall silent after `bytes` bytes of their body and keep the connection
+    /// open for four times the longest silence. The relay's threads are few, and a stall holds one.
+    static Tampering Stalling(const std::string& prefix, std::size_t bytes, int count)
+    {
+        return [=](const std::string& target, Answer& answer) mutable {
+            if (target.starts_with(prefix) && count-- > 0)
+            {
+                answer.PauseEvery = bytes;
+                answer.Pause = 4 * Silence;
+            }
         };
     }
 
@@ -112,6 +129,39 @@ TEST_F(AssetUpdate, AnAnswerWithoutALengthCountsAsBrokenWhileItsJsonIsUnfinished
     EXPECT_EQ(Start(broker), "first logic, first template, new");
     EXPECT_EQ(GetRequests("/assetsInfo/").size(), 2U);
     EXPECT_EQ(GetRequests("/assets/").size(), 4U);
+}
+
+TEST_F(AssetUpdate, AStalledAnswerIsAskedAgainEachSecondAndAStalledDownloadResumesFromItsByte)
+{
+    const Http::ShortenedSilence shortened(Silence);
+    for (const auto& [prefix, bytes] : {std::pair("/assetsInfo/", 10), std::pair("/assets/", 1000)})
+    {
+        SCOPED_TRACE(prefix);
+        remove_all(installation.Data);
+        EXPECT_EQ(Start(Stalling(prefix, bytes, 3)), SecondEdition);
+        const std::vector<Request> requests = GetRequests(prefix);
+        ASSERT_EQ(requests.size(), 4U);
+        EXPECT_GE(CountFrames(requests[0].Real, requests[0].Real + Silence), 10) << "the window went on drawing";
+        const std::string& first = requests[0].Target;
+        for (std::size_t i = 1; i < requests.size(); ++i)
+        {
+            EXPECT_EQ(requests[i].Target, prefix == std::string("/assets/")
+                                              ? first.substr(0, first.rfind('=') + 1) + std::to_string(1000 * i)
+                                              : first);
+            EXPECT_GE(requests[i].Time - requests[i - 1].Time, 1s);
+        }
+        ExpectUpToDate();
+    }
+
+    // The stall is one of the eleven attempts.
+    remove_all(installation.Data);
+    const auto stallAndBreaks = [stall = Stalling("/assetsInfo/", 10, 1),
+                                 breaks = Breaking("/assetsInfo/", 11)](const std::string& target, Answer& answer) {
+        breaks(target, answer);
+        stall(target, answer);
+    };
+    EXPECT_EQ(Start(stallAndBreaks), UpdateFailed);
+    EXPECT_EQ(GetRequests("/assetsInfo/").size(), 11U);
 }
 
 TEST_F(AssetUpdate, AVersionAmongTheAssetsIsStillWrittenLast)

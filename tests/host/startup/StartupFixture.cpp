@@ -7,6 +7,8 @@
 #include "host/storage/SignedFiles.h"
 #include "host/ui/Screens.h"
 
+#include <algorithm>
+
 namespace Vantrel::Testing
 {
 
@@ -43,6 +45,7 @@ std::string StartupFixture::Start(const Tampering& tampering, const std::functio
         currentTampering = tampering;
         requests.clear();
     }
+    frames.clear();
     Config::BrokerServerAddress = relay.GetAddress();
     Config::BrokerServerAddressTest = relay.GetAddress() + "/test";
     Config::GameServerIP = "127.0.0.1";
@@ -63,6 +66,7 @@ std::string StartupFixture::Start(const Tampering& tampering, const std::functio
         if (const std::string drawn = TestWindow::TextOf("TextLoading");
             TestWindow::Shows("TextLoading") && (SplashTexts.empty() || SplashTexts.back() != drawn))
             SplashTexts.push_back(drawn);
+        frames.push_back(std::chrono::steady_clock::now());
         std::this_thread::sleep_for(1ms);
     }
     window.Frame();
@@ -93,13 +97,18 @@ std::vector<StartupFixture::Request> StartupFixture::GetRequests(const std::stri
     return found;
 }
 
+std::ptrdiff_t StartupFixture::CountFrames(RealTime from, RealTime to) const
+{
+    return std::ranges::count_if(frames, [&](RealTime frame) { return from <= frame && frame < to; });
+}
+
 StartupFixture::Answer StartupFixture::Relay(const std::string& target)
 {
     const std::string path = target.starts_with("/test") ? target.substr(5) : target;
     Answer answer{Engine::Http::Request(broker.GetAddress() + path, {}).TakeResponse().Body};
 
     const std::scoped_lock lock(mutex);
-    requests.push_back({target, Engine::Clock::Steady()});
+    requests.push_back({target, Engine::Clock::Steady(), std::chrono::steady_clock::now()});
     if (currentTampering)
         currentTampering(target, answer);
     return answer;

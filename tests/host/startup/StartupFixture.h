@@ -19,10 +19,14 @@ protected:
     using Answer = DevServer::WebServer::Answer;
     using Tampering = std::function<void(const std::string& target, Answer& answer)>;
 
+    using RealTime = std::chrono::steady_clock::time_point;
+
     struct Request
     {
         std::string Target;
         Engine::Clock::SteadyTime Time;
+        /// The frames do not move this clock.
+        RealTime Real;
     };
 
     static constexpr const char* FirstEdition = "first logic, first template, first data";
@@ -42,6 +46,9 @@ protected:
     /// The requests of the last start whose target begins with `prefix`.
     std::vector<Request> GetRequests(const std::string& prefix = "/");
 
+    /// How many frames the last start drew in a span.
+    std::ptrdiff_t CountFrames(RealTime from, RealTime to) const;
+
     std::map<std::string, std::string> ReadData() const { return Installation::ReadFolder(installation.Data); }
 
     /// The loading texts that the splash screen drew in the last start, each run of frames with one text as one entry.
@@ -55,6 +62,7 @@ private:
     std::mutex mutex;
     Tampering currentTampering;
     std::vector<Request> requests;
+    std::vector<RealTime> frames;
     DevServer::Broker broker{{.PackageFolder = installation.Offered}};
     DevServer::WebServer relay{0, [this](const std::string& target) { return Relay(target); }};
 };

@@ -5,6 +5,9 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace Vantrel::DevServer
 {
 
@@ -14,22 +17,42 @@ namespace
 constexpr const char* Loopback = "127.0.0.1";
 constexpr const char* ContentType = "text/plain; charset=utf-8";
 
-void Send(WebServer::Answer answer, httplib::Response& response)
+/// False when the server stops first.
+bool Sleep(std::chrono::milliseconds span, const std::stop_token& stop)
+{
+    std::mutex mutex;
+    std::condition_variable_any stopped;
+    std::unique_lock lock(mutex);
+    stopped.wait_for(lock, stop, span, [] { return false; });
+    return !stop.stop_requested();
+}
+
+/// Sends the first `sent` bytes of the body with its pauses. False when the connection or the server goes first.
+bool Write(const WebServer::Answer& answer, std::size_t sent, const std::stop_token& stop, httplib::DataSink& sink)
+{
+    const std::size_t piece = std::max<std::size_t>(answer.PauseEvery.value_or(sent), 1);
+    for (std::size_t at = 0; at < sent; at += piece)
+        if ((at > 0 && !Sleep(answer.Pause, stop)) || !sink.write(answer.Body.data() + at, std::min(piece, sent - at)))
+            return false;
+    return true;
+}
+
+void Send(WebServer::Answer answer, httplib::Response& response, const std::stop_token& stop)
 {
     response.status = answer.Status;
     const std::size_t size = answer.Body.size();
     if (size == 0)
         return;
     const std::size_t sent = std::min(size, answer.BreakAfter.value_or(size));
-    const auto body = std::make_shared<std::string>(std::move(answer.Body));
-    if (!answer.HasLength)
-        return response.set_content_provider(ContentType, [body, sent](auto, httplib::DataSink& sink) {
-            sink.write(body->data(), sent);
+    const auto shared = std::make_shared<const WebServer::Answer>(std::move(answer));
+    if (!shared->HasLength)
+        return response.set_content_provider(ContentType, [shared, sent, stop](auto, httplib::DataSink& sink) {
+            Write(*shared, sent, stop, sink);
             sink.done();
             return true;
         });
-    response.set_content_provider(size, ContentType, [body, sent](auto, auto, httplib::DataSink& sink) {
-        return sink.write(body->data(), sent) && sent == body->size();
+    response.set_content_provider(size, ContentType, [shared, sent, stop](auto, auto, httplib::DataSink& sink) {
+        return Write(*shared, sent, stop, sink) && sent == shared->Body.size();
     });
 }
 
@@ -37,14 +60,15 @@ void Send(WebServer::Answer answer, httplib::Response& response)
 
 WebServer::WebServer(int port, Handler handler) : server(std::make_unique<httplib::Server>())
 {
-    server->Get(".*", [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+    server->Get(".*", [handler = std::move(handler), stop = stopping.get_token()](const httplib::Request& request,
+                                                                                  httplib::Response& response) {
         try
         {
-            Send(handler(request.target), response);
+            Send(handler(request.target), response, stop);
         }
         catch (const std::exception& error)
         {
-            Send({.Body = error.what(), .Status = 400}, response);
+            Send({.Body = error.what(), .Status = 400}, response, stop);
         }
     });
     server->set_tcp_nodelay(true);
@@ -67,6 +91,7 @@ WebServer::WebServer(int port, Handler handler) : server(std::make_unique<httpli
 
 WebServer::~WebServer()
 {
+    stopping.request_stop();
     server->stop();
     listener.join();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -26,12 +28,16 @@ public:
         std::optional<std::size_t> BreakAfter;
         /// Without a length, only the closing of the connection ends the body.
         bool HasLength = true;
+        /// Falls silent for `Pause` after every so many bytes of the body, as a slow network does, or with a long pause
+        /// one that stalls. The connection stays open meanwhile.
+        std::optional<std::size_t> PauseEvery;
+        std::chrono::milliseconds Pause{};
     };
 
     /// Gets the path and the query exactly as they were sent. An exception is answered with status 400.
     using Handler = std::function<Answer(const std::string& target)>;
 
-    /// Port 0 lets the system pick one. Throws when the port is taken.
+    /// Port 0 lets the system pick one. Throws when the port is taken. Destroying it cuts every pause short.
     WebServer(int port, Handler handler);
     ~WebServer();
 
@@ -42,6 +48,7 @@ public:
     static std::string Unescape(const std::string& text);
 
 private:
+    std::stop_source stopping;
     std::unique_ptr<httplib::Server> server;
     std::string address;
     std::thread listener;
