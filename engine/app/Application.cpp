@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 
 namespace Vantrel::Engine
 {
@@ -64,15 +65,28 @@ private:
 
 struct Application::State
 {
-    State(const std::string& title, const std::string& canvasName) : programName(title), stage(title, canvasName) {}
+    State(const std::string& title, const std::string& canvasName)
+        : programName(title), stage(std::make_unique<Stage>(title, canvasName))
+    {}
+
+    ~State()
+    {
+        // Once the last animation is gone, Qt stops its timers by posted calls, each of which posts the next. Left
+        // undone, the timers outlive the application in Qt's per-thread state: the next application in this thread
+        // would tick one that is gone, and never start its own. So what the scene left to delete later goes now, and
+        // the events are processed until none are left.
+        stage.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+    }
 
     void Step(const std::function<void()>& onFrame)
     {
         const auto now = Clock::Steady();
         deltaTime = std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count();
-        stage.TakeNewcomers();
+        stage->TakeNewcomers();
         Log::Guard(onFrame);
-        stage.EndFrame();
+        stage->EndFrame();
     }
 
     QtDefaults defaults;
@@ -80,7 +94,7 @@ struct Application::State
     int argumentCount = 1;
     std::array<char*, 2> arguments{programName.data(), nullptr};
     QGuiApplication application{argumentCount, arguments.data()};
-    Stage stage;
+    std::unique_ptr<Stage> stage;
     Clock::SteadyTime lastFrame = Clock::Steady();
 };
 
@@ -104,8 +118,8 @@ void Application::Run(const std::function<void()>& onFrame)
             QCoreApplication::exit();
     });
     // A screen that has had no frame yet still shows the placeholders of its template.
-    const BeforeDrawing firstUpdate(state->stage.GetWindow(), [&] {
-        if (state->stage.TakeNewcomers())
+    const BeforeDrawing firstUpdate(state->stage->GetWindow(), [&] {
+        if (state->stage->TakeNewcomers())
             state->Step(onFrame);
     });
     timer.start(0);
