@@ -198,9 +198,9 @@ Response Request::TakeResponse()
     return std::move(response);
 }
 
-Outcome Get(const std::string& address, std::chrono::milliseconds timeout)
+Outcome Get(const std::string& address, std::chrono::milliseconds timeout, const std::stop_token& stop)
 {
-    return Transfer(address, timeout, GetLongestSilence(), [](std::string_view) { return true; }).Run({}).Outcome;
+    return Transfer(address, timeout, GetLongestSilence(), [](std::string_view) { return true; }).Run(stop).Outcome;
 }
 
 std::string Escape(std::string_view text)

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <limits>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -75,8 +76,8 @@ private:
     std::jthread worker;
 };
 
-/// A blocking request whose answer is read and discarded.
-Outcome Get(const std::string& address, std::chrono::milliseconds timeout);
+/// A blocking request whose answer is read and discarded. A stop ends it at once, as a network error.
+Outcome Get(const std::string& address, std::chrono::milliseconds timeout, const std::stop_token& stop = {});
 
 /// Percent-encodes everything but letters, digits and "-._~", for use as a query value.
 std::string Escape(std::string_view text);

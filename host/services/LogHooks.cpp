@@ -33,6 +33,8 @@ const std::terminate_handler StandardHandler = std::get_terminate();
         LogManager::Log("----Unhandled Exception！----");
         LogManager::Log(abi::__cxa_current_exception_type()->name());
     }
+    // The lines go out in the background, and the process is about to end.
+    LogManager::Shutdown();
     StandardHandler();
     std::abort();
 }

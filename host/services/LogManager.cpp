@@ -6,8 +6,16 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
 #include <mutex>
+#include <stop_token>
+#include <thread>
+#include <utility>
 
 namespace Vantrel::LogManager
 {
@@ -17,15 +25,131 @@ namespace
 
 using Observer = std::function<void(const std::string&)>;
 
-constexpr std::chrono::seconds RequestTimeout(2);
-
 std::mutex observerMutex;
 Observer currentObserver;
+
+std::atomic<std::chrono::milliseconds> requestTimeout = Timeouts{}.Request;
+std::atomic<std::chrono::milliseconds> quitTimeout = Timeouts{}.Quit;
 
 Observer GetObserver()
 {
     const std::scoped_lock lock(observerMutex);
     return currentObserver;
+}
+
+void PrintFailure(const char* error)
+{
+    // The callers are failure handlers themselves, so the console is the only place left.
+    std::fprintf(stderr, "Logging failed: %s\n", error);
+}
+
+struct Line
+{
+    /// The log address when the line was logged, and the escaped text.
+    std::string Address;
+    std::string Text;
+    /// The lines dropped since the one before.
+    std::size_t DroppedBefore = 0;
+};
+
+/// One thread that sends the lines, one request at a time.
+class Sender
+{
+public:
+    Sender() : thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+    void Add(std::string address, std::string text)
+    {
+        const std::scoped_lock lock(mutex);
+        if (lines.size() == MaxWaitingLines)
+        {
+            ++dropped;
+            return;
+        }
+        lines.push_back({std::move(address), std::move(text), std::exchange(dropped, 0)});
+        changed.notify_all();
+    }
+
+    bool IsOnItsThread() const { return thread.get_id() == std::this_thread::get_id(); }
+
+    /// Waits at most `wait` for the lines, then cancels the request under way.
+    void Finish(std::chrono::milliseconds wait)
+    {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait_for(lock, wait, [this] { return lines.empty() && !isSending; });
+        }
+        thread.request_stop();
+        thread.join();
+    }
+
+private:
+    void Run(const std::stop_token& stop)
+    {
+        std::unique_lock lock(mutex);
+        while (changed.wait(lock, stop, [this] { return !lines.empty(); }))
+        {
+            const Line line = std::move(lines.front());
+            lines.pop_front();
+            isSending = true;
+            lock.unlock();
+            Send(line, stop);
+            lock.lock();
+            isSending = false;
+            changed.notify_all();
+        }
+    }
+
+    static void Send(const Line& line, const std::stop_token& stop) noexcept
+    {
+        try
+        {
+            const std::chrono::milliseconds timeout = requestTimeout;
+            if (line.DroppedBefore > 0)
+            {
+                const std::string notice = fmt::format("Log lines dropped: {}", line.DroppedBefore);
+                Engine::Http::Get(line.Address + Engine::Http::Escape(notice), timeout, stop);
+            }
+            Engine::Http::Get(line.Address + line.Text, timeout, stop);
+        }
+        catch (const std::exception& error)
+        {
+            PrintFailure(error.what());
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::deque<Line> lines;
+    std::size_t dropped = 0;
+    bool isSending = false;
+    std::jthread thread;
+};
+
+struct Senders
+{
+    std::mutex Mutex;
+    std::unique_ptr<Sender> Current;
+};
+
+Senders& GetSenders()
+{
+    // Never destroyed: a thread may log while the statics die.
+    static Senders& senders = *new Senders;
+    return senders;
+}
+
+void HandOver(std::string address, std::string text)
+{
+    Senders& senders = GetSenders();
+    const std::scoped_lock lock(senders.Mutex);
+    if (!senders.Current)
+    {
+        senders.Current = std::make_unique<Sender>();
+        // A program that ends without quitting must not leave the thread among its dying statics.
+        [[maybe_unused]] static const int registered = std::atexit(Shutdown);
+    }
+    senders.Current->Add(std::move(address), std::move(text));
 }
 
 }
@@ -37,18 +161,37 @@ void Log(std::string_view message) noexcept
         if (const Observer observer = GetObserver())
             observer(std::string(message));
         if (Config::LogToServer)
-            Engine::Http::Get(Config::LogAddress() + Engine::Http::Escape(message), RequestTimeout);
+            HandOver(Config::LogAddress(), Engine::Http::Escape(message));
     }
     catch (const std::exception& error)
     {
-        // The callers are failure handlers themselves, so the console is the only place left.
-        std::fprintf(stderr, "Logging failed: %s\n", error.what());
+        PrintFailure(error.what());
     }
 }
 
 void Log(const std::exception& exception) noexcept
 {
     Log(exception.what());
+}
+
+void Shutdown() noexcept
+{
+    try
+    {
+        std::unique_ptr<Sender> ending;
+        {
+            Senders& senders = GetSenders();
+            const std::scoped_lock lock(senders.Mutex);
+            if (!senders.Current || senders.Current->IsOnItsThread())
+                return;
+            ending = std::move(senders.Current);
+        }
+        ending->Finish(quitTimeout);
+    }
+    catch (const std::exception& error)
+    {
+        PrintFailure(error.what());
+    }
 }
 
 void DevLog(std::string_view comments, std::string_view message)
@@ -66,6 +209,12 @@ void SetObserver(Observer observer)
 {
     const std::scoped_lock lock(observerMutex);
     currentObserver = std::move(observer);
+}
+
+void SetTimeoutsForTests(Timeouts timeouts)
+{
+    requestTimeout = timeouts.Request;
+    quitTimeout = timeouts.Quit;
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -9,12 +11,21 @@
 namespace Vantrel::LogManager
 {
 
-/// Sends `message` to the broker while `Config::LogToServer` is on, blocking for two seconds at most; a request that
-/// fails is dropped.
+/// How many lines may wait for the broker. While that many wait, new lines are dropped, and the broker is told how
+/// many before the next line that it gets.
+inline constexpr std::size_t MaxWaitingLines = 256;
+
+/// Hands `message` to the broker while `Config::LogToServer` is on, and returns at once. One background sender sends
+/// the lines in their order, each request with a time-out of two seconds; a request that fails is dropped.
 void Log(std::string_view message) noexcept;
 
 /// Logs the exception's message, which ends with the place of the throw.
 void Log(const std::exception& exception) noexcept;
+
+/// Gives the lines that wait half a second at most to reach the broker, then cancels the request under way and joins
+/// the sender. The application calls it when it quits; a line logged later starts a new sender. From the sender's own
+/// thread it does nothing.
+void Shutdown() noexcept;
 
 /// Prints "【comments】【message】" to the console, in a development build only. The tags of the two widgets that would
 /// flood it are ignored.
@@ -23,5 +34,17 @@ void DevLog(std::string_view message);
 
 /// Passes every logged message to `observer` as well, on the thread that logs; an empty one ends that.
 void SetObserver(std::function<void(const std::string& message)> observer);
+
+/// How long the sender waits for the broker.
+struct Timeouts
+{
+    /// For each request.
+    std::chrono::milliseconds Request = std::chrono::seconds(2);
+    /// For the lines that still wait when the application quits.
+    std::chrono::milliseconds Quit = std::chrono::milliseconds(500);
+};
+
+/// Lets a test shorten or lengthen the waits; `{}` restores them. Nothing else changes them.
+void SetTimeoutsForTests(Timeouts timeouts);
 
 }

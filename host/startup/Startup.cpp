@@ -14,6 +14,7 @@
 #include "host/hotfix/Hotfix.h"
 #include "host/network/NetworkWrapper.h"
 #include "host/services/LogHooks.h"
+#include "host/services/LogManager.h"
 #include "host/services/OneThreadSynchronizationContext.h"
 #include "host/services/Utility.h"
 #include "host/startup/AssetUpdate.h"
@@ -235,6 +236,7 @@ void OnDestroyed()
     NetworkWrapper::Dispose();
     Engine::Pool::Shutdown();
     Engine::Log::SetListener({});
+    LogManager::Shutdown();
 }
 
 void Quit()

@@ -12,6 +12,7 @@
 #include "host/Config.h"
 #include "host/Game.h"
 #include "host/network/NetworkWrapper.h"
+#include "host/services/LogManager.h"
 #include "host/services/MessageCenter.h"
 #include "host/services/OneThreadSynchronizationContext.h"
 #include "host/ui/Screens.h"
@@ -61,6 +62,7 @@ public:
         Game::Password.clear();
         Game::PlayerConfigs.clear();
         Config::LogToServer = false;
+        LogManager::Shutdown();
         Config::LogUsers.clear();
         Engine::Files::DataFolder.clear();
     }

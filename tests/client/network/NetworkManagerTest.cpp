@@ -15,9 +15,11 @@
 #include "host/ui/Screens.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FreshClient.h"
+#include "tests/support/FromServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SampleGameData.h"
 #include "tests/support/ScriptedServer.h"
+#include "tests/support/SilentBroker.h"
 
 #include <gmock/gmock.h>
 
@@ -175,6 +177,25 @@ TEST_F(Connection, MessagesThatCannotBeHandledAreLoggedAndTheNextOneIs)
     AcceptLogin("甲");
 
     EXPECT_THAT(log.GetLines(), ElementsAre(testing::_, testing::StartsWith("socket process ")));
+}
+
+TEST_F(Connection, AMessageAfterFiveLoggedFaultsShowsWithinASecondThoughTheLogPathNeverAnswers)
+{
+    const Testing::SilentBroker broker;
+    LogIn();
+
+    const auto start = std::chrono::steady_clock::now();
+    // A tag without its value fails each of these.
+    for (int fault = 0; fault < 5; ++fault)
+        server.Write({41, 0, 1});
+    server.Write(Testing::Answer(Data::ResponseType::Message, {.Message = "后来的消息"}).ToBytes());
+    ASSERT_TRUE(RunFramesUntil([&] { return !popups.empty(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+
+    EXPECT_THAT(popups, ElementsAre("后来的消息"));
+    EXPECT_THAT(log.GetLines(), testing::AllOf(testing::SizeIs(5), testing::Each(HasSubstr("failed"))));
+    ASSERT_TRUE(Testing::Eventually([&] { return !broker.GetLines().empty(); }));
+    EXPECT_EQ(broker.GetLines().front(), log.GetLines().front());
 }
 
 TEST_F(Connection, ConnectingWhileConnectedKeepsTheSocketAndTheHeartbeatsPhase)

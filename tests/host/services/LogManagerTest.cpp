@@ -4,15 +4,41 @@
 #include "engine/core/Log.h"
 #include "host/Config.h"
 #include "host/services/LogHooks.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SilentBroker.h"
 #include "tools/devserver/broker/WebServer.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <optional>
+#include <thread>
 
 namespace Vantrel
 {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
+using Clock = std::chrono::steady_clock;
+
+namespace
+{
+
+class RemoteLog : public testing::Test
+{
+protected:
+    ~RemoteLog() override { LogManager::SetTimeoutsForTests({}); }
+
+    bool AwaitLines(std::size_t count) const
+    {
+        return Testing::Eventually([&] { return broker->GetLines().size() >= count; });
+    }
+
+    std::optional<Testing::SilentBroker> broker{std::in_place};
+};
+
+}
 
 TEST(LogManager, TheTextGoesToTheBrokerPercentEncodedAndOnlyWhileSwitchedOn)
 {
@@ -26,10 +52,99 @@ TEST(LogManager, TheTextGoesToTheBrokerPercentEncodedAndOnlyWhileSwitchedOn)
         LogManager::Log("dropped");
         Config::LogToServer = true;
         LogManager::Log("a+b &c=#%\r\n道");
+        // Quitting sends what waits.
+        LogManager::Shutdown();
     }
     LogManager::Log("The broker has gone, and that is no failure of the caller");
     Config::LogToServer = false;
+    LogManager::Shutdown();
     EXPECT_THAT(targets, ElementsAre("/log?message=a%2Bb%20%26c%3D%23%25%0D%0A%E9%81%93"));
+}
+
+TEST_F(RemoteLog, ALogPathThatNeverAnswersHoldsUpNoCallerAndTheLinesThatGetThroughComeInOrder)
+{
+    constexpr auto Timeout = 200ms;
+    LogManager::SetTimeoutsForTests({.Request = Timeout});
+    const std::vector<std::string> sent = {"first", "second 第二", "third", "fourth", "fifth"};
+
+    const Clock::time_point start = Clock::now();
+    for (const std::string& line : sent)
+        LogManager::Log(line);
+    EXPECT_LT(Clock::now() - start, Timeout) << "the time-out of a single request";
+
+    ASSERT_TRUE(AwaitLines(sent.size()));
+    EXPECT_EQ(broker->GetLines(), sent);
+}
+
+TEST_F(RemoteLog, AFullQueueDropsNewLinesAndTheBrokerIsToldHowManyBeforeTheNextOne)
+{
+    LogManager::Log("held");
+    ASSERT_TRUE(AwaitLines(1));
+    std::vector<std::string> expected = {"held"};
+    for (std::size_t line = 0; line < LogManager::MaxWaitingLines + 3; ++line)
+    {
+        const std::string text = fmt::format("waiting {}", line);
+        LogManager::Log(text);
+        if (line < LogManager::MaxWaitingLines)
+            expected.push_back(text);
+    }
+
+    broker->Answer();
+    // Once a line has gone there is room for the next.
+    ASSERT_TRUE(AwaitLines(2));
+    LogManager::Log("after");
+    expected.insert(expected.end(), {"Log lines dropped: 3", "after"});
+    ASSERT_TRUE(AwaitLines(expected.size()));
+    EXPECT_EQ(broker->GetLines(), expected);
+}
+
+TEST_F(RemoteLog, QuittingSendsWhatWaitsAndGivesAHungRequestOnlyHalfASecond)
+{
+    broker->Answer();
+    for (const char* line : {"one", "two", "three"})
+        LogManager::Log(line);
+    LogManager::Shutdown();
+    EXPECT_THAT(broker->GetLines(), ElementsAre("one", "two", "three"));
+
+    broker.emplace();
+    LogManager::SetTimeoutsForTests({.Request = 1min});
+    LogManager::Log("hung");
+    LogManager::Log("left behind");
+    ASSERT_TRUE(AwaitLines(1));
+    const Clock::time_point start = Clock::now();
+    LogManager::Shutdown();
+    const Clock::duration waited = Clock::now() - start;
+    EXPECT_GE(waited, 500ms);
+    EXPECT_LT(waited, 1s);
+
+    broker->Answer();
+    LogManager::Log("with a new sender");
+    ASSERT_TRUE(AwaitLines(2));
+    EXPECT_THAT(broker->GetLines(), ElementsAre("hung", "with a new sender"));
+}
+
+TEST_F(RemoteLog, LinesFromManyThreadsKeepTheOrderOfEach)
+{
+    constexpr int Threads = 4;
+    constexpr int Lines = 50;
+    broker->Answer();
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < Threads; ++thread)
+            threads.emplace_back([thread] {
+                for (int line = 0; line < Lines; ++line)
+                    LogManager::Log(fmt::format("{} {}", thread, line));
+            });
+    }
+    ASSERT_TRUE(AwaitLines(Threads * Lines));
+
+    std::vector<int> next(Threads, 0);
+    for (const std::string& line : broker->GetLines())
+    {
+        const int thread = line[0] - '0';
+        EXPECT_EQ(line, fmt::format("{} {}", thread, next.at(thread)++));
+    }
+    EXPECT_THAT(next, testing::Each(Lines));
 }
 
 TEST(LogManager, OnlyADevelopmentBuildTraces)
@@ -67,6 +182,21 @@ TEST(LogHooks, AnUnhandledExceptionIsLoggedBeforeTheProcessEnds)
     };
     EXPECT_DEATH(crash(std::runtime_error("Broken")), "<Broken>");
     EXPECT_DEATH(crash(7), "<----Unhandled Exception！----><.+>");
+}
+
+TEST(LogHooks, TheLinesOfAnUnhandledExceptionReachTheBrokerBeforeTheProcessEnds)
+{
+    const auto crash = [] {
+        const DevServer::WebServer broker(0, [](const std::string& target) {
+            std::fprintf(stderr, "<%s>", target.c_str());
+            return DevServer::WebServer::Answer{"ignored"};
+        });
+        Config::BrokerServerAddress = broker.GetAddress();
+        Config::LogToServer = true;
+        LogHooks::HookUnhandledExceptions();
+        std::thread([] { throw std::runtime_error("Broken"); }).join();
+    };
+    EXPECT_DEATH(crash(), "</log\\?message=Broken>");
 }
 
 }

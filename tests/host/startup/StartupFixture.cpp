@@ -38,6 +38,16 @@ StartupFixture::StartupFixture()
     Game::TrustedKey = Installation::GetPublicKey();
 }
 
+StartupFixture::~StartupFixture()
+{
+    {
+        const std::scoped_lock lock(mutex);
+        heldPrefix.reset();
+    }
+    released.notify_all();
+    Config::LogToServer = false;
+}
+
 std::string StartupFixture::Start(const Tampering& tampering, const std::function<void(TestWindow&)>& atLogin)
 {
     {
@@ -89,6 +99,12 @@ StartupFixture::Tampering StartupFixture::Answering(const std::string& prefix, c
     };
 }
 
+void StartupFixture::HoldOpen(const std::string& prefix)
+{
+    const std::scoped_lock lock(mutex);
+    heldPrefix = prefix;
+}
+
 std::vector<StartupFixture::Request> StartupFixture::GetRequests(const std::string& prefix)
 {
     const std::scoped_lock lock(mutex);
@@ -104,6 +120,15 @@ std::ptrdiff_t StartupFixture::CountFrames(RealTime from, RealTime to) const
 
 StartupFixture::Answer StartupFixture::Relay(const std::string& target)
 {
+    {
+        std::unique_lock lock(mutex);
+        if (heldPrefix && target.starts_with(*heldPrefix))
+        {
+            requests.push_back({target, Engine::Clock::Steady()});
+            released.wait(lock, [&] { return !heldPrefix; });
+            return {};
+        }
+    }
     const std::string path = target.starts_with("/test") ? target.substr(5) : target;
     Answer answer{Engine::Http::Request(broker.GetAddress() + path, {}).TakeResponse().Body};
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <mutex>
+#include <optional>
 
 namespace Vantrel::Testing
 {
@@ -35,6 +37,7 @@ protected:
     static constexpr const char* Damaged = "游戏文件无法加载，请重新启动游戏";
 
     StartupFixture();
+    ~StartupFixture() override;
 
     /// Runs the host up to the login screen, whose texts it returns, or up to a dialog. It returns the dialog's text,
     /// having checked that there is no way past it and that OK quits. `atLogin` runs while the login screen is shown.
@@ -42,6 +45,9 @@ protected:
 
     /// Replaces the answer to each request whose target begins with `prefix`.
     static Tampering Answering(const std::string& prefix, const Answer& answer);
+
+    /// Leaves each request whose target begins with `prefix` unanswered until the fixture ends.
+    void HoldOpen(const std::string& prefix);
 
     /// The requests of the last start whose target begins with `prefix`.
     std::vector<Request> GetRequests(const std::string& prefix = "/");
@@ -60,6 +66,8 @@ private:
     Answer Relay(const std::string& target);
 
     std::mutex mutex;
+    std::condition_variable released;
+    std::optional<std::string> heldPrefix;
     Tampering currentTampering;
     std::vector<Request> requests;
     std::vector<RealTime> frames;

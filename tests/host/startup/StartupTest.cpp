@@ -1,7 +1,9 @@
 #include "engine/files/Files.h"
+#include "engine/http/Http.h"
 #include "host/Config.h"
 #include "host/Game.h"
 #include "tests/host/startup/StartupFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -9,6 +11,7 @@ namespace Vantrel::Testing
 {
 
 using namespace Engine;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::Key;
 
@@ -159,6 +162,35 @@ TEST_F(Startup, AMissingPackagedFileEndsInADialog)
 {
     Files::Remove(installation.Package / "clientDll");
     EXPECT_EQ(Start(Answering("/info/", {Info("1.2.0")})), Damaged);
+}
+
+TEST_F(Startup, ALogPathThatNeverAnswersDelaysTheLoginScreenByNoMoreThanASecond)
+{
+    const Tampering logging = Answering("/info/", {Info("1.2.0", R"("GameServerIP":"10.0.0.1","LogToServer":true)")});
+    const auto untilLogin = [&] {
+        const Clock::SteadyTime start = Clock::Steady();
+        Clock::SteadyTime shown;
+        EXPECT_EQ(Start(logging, [&](TestWindow&) { shown = Clock::Steady(); }), FirstEdition);
+        return shown - start;
+    };
+
+    std::vector<std::string> logged;
+    {
+        const LogCapture log;
+        const Clock::SteadyTime::duration answered = untilLogin();
+        for (const std::string& line : log.GetLines())
+            logged.push_back("/log?message=" + Http::Escape(line));
+        std::vector<std::string> received;
+        for (const Request& request : GetRequests("/log"))
+            received.push_back(request.Target);
+        ASSERT_EQ(received, logged);
+        ASSERT_GE(logged.size(), 5U);
+
+        HoldOpen("/log");
+        EXPECT_LE(untilLogin(), answered + 1s);
+    }
+    ASSERT_EQ(GetRequests("/log").size(), 1U);
+    EXPECT_EQ(GetRequests("/log").front().Target, logged.front());
 }
 
 }
