@@ -8,7 +8,9 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <netinet/tcp.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -24,8 +26,8 @@ using std::chrono::milliseconds;
 class TcpSocket::Channel : public std::enable_shared_from_this<Channel>
 {
 public:
-    Channel(milliseconds sendTimeout, std::function<void()> onSendFailed)
-        : sendTimeout(sendTimeout), onSendFailed(std::move(onSendFailed))
+    Channel(milliseconds sendTimeout, milliseconds acknowledgeTimeout, std::function<void()> onSendFailed)
+        : sendTimeout(sendTimeout), acknowledgeTimeout(acknowledgeTimeout), onSendFailed(std::move(onSendFailed))
     {}
 
     bool Connect(const tcp::endpoint& peer, milliseconds timeout)
@@ -115,10 +117,20 @@ private:
         // Requests are small, and a player waits for each.
         if (!error)
             socket.set_option(tcp::no_delay(true), error);
+        if (!error)
+            SetUserTimeout(error);
         if (error)
             return CloseLocked();
         phase = Phase::Open;
         changed.notify_all();
+    }
+
+    /// Without it a path that drops everything is noticed only when the system gives up retransmitting, after minutes.
+    void SetUserTimeout(std::error_code& error)
+    {
+        const auto timeout = static_cast<unsigned>(acknowledgeTimeout.count());
+        if (setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_USER_TIMEOUT, &timeout, sizeof timeout) != 0)
+            error = std::error_code(errno, std::system_category());
     }
 
     void GiveUpConnecting()
@@ -211,6 +223,7 @@ private:
     }
 
     const milliseconds sendTimeout;
+    const milliseconds acknowledgeTimeout;
     std::function<void()> onSendFailed;
     std::mutex mutex;
     std::condition_variable changed;
@@ -226,8 +239,8 @@ private:
     std::stop_callback<std::function<void()>> onShutdown{Pool::GetShutdownToken(), [this] { Close(); }};
 };
 
-TcpSocket::TcpSocket(milliseconds sendTimeout, std::function<void()> onSendFailed)
-    : channel(std::make_shared<Channel>(sendTimeout, std::move(onSendFailed)))
+TcpSocket::TcpSocket(milliseconds sendTimeout, milliseconds acknowledgeTimeout, std::function<void()> onSendFailed)
+    : channel(std::make_shared<Channel>(sendTimeout, acknowledgeTimeout, std::move(onSendFailed)))
 {}
 
 TcpSocket::~TcpSocket()

@@ -26,8 +26,10 @@ public:
     };
 
     /// A send that fails, or is not written within `sendTimeout` of its call, closes the socket and calls
-    /// `onSendFailed`, possibly from inside `Send`.
-    TcpSocket(std::chrono::milliseconds sendTimeout, std::function<void()> onSendFailed);
+    /// `onSendFailed`, possibly from inside `Send`. Bytes that the peer leaves unacknowledged for `acknowledgeTimeout`
+    /// fail the connection in the system: receiving ends with `OnError`, as it does when the path has gone silent.
+    TcpSocket(std::chrono::milliseconds sendTimeout, std::chrono::milliseconds acknowledgeTimeout,
+              std::function<void()> onSendFailed);
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;
     ~TcpSocket();

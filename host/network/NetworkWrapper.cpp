@@ -49,7 +49,8 @@ Connection Replace()
     std::shared_ptr<TcpSocket> old;
     const std::scoped_lock lock(mutex);
     const unsigned id = ++current.Id;
-    old = std::exchange(current.Socket, std::make_shared<TcpSocket>(SendTimeout, [id] { Drop(id); }));
+    old = std::exchange(current.Socket,
+                        std::make_shared<TcpSocket>(SendTimeout, AcknowledgeTimeout.load(), [id] { Drop(id); }));
     if (old)
         old->Close();
     Connected = false;
@@ -74,23 +75,26 @@ void Init(ErrorAction errorAction, Network::SocketProcessor::Processed successAc
     if (!socket->Connect(Config::GameServerIP, Config::GameServerPort, ConnectTimeout) || !MarkConnected(id))
         throw Engine::Error("Connection failed");
 
-    auto onBytes = [id = id, errorAction,
-                    processor = std::make_shared<Network::SocketProcessor>(messageHandler, std::move(successAction))](
-                       Network::ByteView read) {
+    // Whether the stream cannot be framed or the socket has failed, reset or silenced, nothing more will be received,
+    // and only a new connection helps.
+    auto fail = [id = id, errorAction = std::move(errorAction)](const std::exception& error) {
+        Drop(id);
+        errorAction(error);
+    };
+    auto onBytes = [fail, processor = std::make_shared<Network::SocketProcessor>(
+                              messageHandler, std::move(successAction))](Network::ByteView read) {
         try
         {
             processor->Process(read);
         }
         catch (const std::exception& error)
         {
-            // Nothing that follows could be understood; only a new connection helps.
-            Drop(id);
-            errorAction(error);
+            fail(error);
         }
     };
     socket->StartReceiving({.BufferSize = Network::SocketProcessor::BufferSize,
                             .OnBytes = std::move(onBytes),
-                            .OnError = std::move(errorAction)});
+                            .OnError = std::move(fail)});
 }
 
 void Send(Network::Bytes bytes)

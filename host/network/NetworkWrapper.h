@@ -11,13 +11,18 @@ namespace Vantrel::NetworkWrapper
 
 using ErrorAction = std::function<void(const std::exception& error)>;
 
-/// Set by a successful `Init`. Cleared by `Disconnect`, by a stream that cannot be framed, and by a send that fails or
-/// takes more than five seconds, which is also how a server that has gone away is noticed.
+/// Set by a successful `Init`. Cleared by `Disconnect`, by a stream that cannot be framed, by a send that fails or
+/// takes more than five seconds, which is also how a server that has gone away is noticed, and by a receive that
+/// fails, as it does when the path has gone silent.
 inline std::atomic<bool> Connected = false;
+
+/// What was sent and stays unacknowledged for this long fails the connection: the bound within which a path that has
+/// gone silent is noticed. A change holds for the next `Init`; only tests shorten it.
+inline std::atomic<std::chrono::milliseconds> AcknowledgeTimeout = std::chrono::milliseconds(10000);
 
 /// Connects to the configured game server, blocking for up to five seconds, and throws "Connection failed" if it
 /// cannot. Both actions are then called on the socket's thread: `successAction` with each message, `errorAction` with
-/// the failure that ends the receiving. `messageHandler` must outlive the connection.
+/// the failure that ends the receiving and the connection. `messageHandler` must outlive the connection.
 void Init(ErrorAction errorAction, Network::SocketProcessor::Processed successAction,
           const Network::FrameChain& messageHandler);
 

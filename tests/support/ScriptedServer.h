@@ -58,6 +58,23 @@ public:
 
     void HangUp() { client.reset(); }
 
+    /// Closes the connection with a reset, as a server that fails may.
+    void Reset()
+    {
+        const linger abort{.l_onoff = 1, .l_linger = 0};
+        client->Check(setsockopt(client->Get(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort));
+        client.reset();
+    }
+
+    /// The client's port of the connection that was accepted last.
+    int GetClientPort() const
+    {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        client->Check(getpeername(client->Get(), reinterpret_cast<sockaddr*>(&peer), &size));
+        return ntohs(peer.sin_port);
+    }
+
     /// Whether `Accept` or `Read` would return without waiting for the client.
     bool CanAccept() const { return IsReadable(listener); }
     bool CanRead() const { return client && (!received.empty() || IsReadable(client)); }

@@ -40,6 +40,9 @@ public:
         line = next;
     }
 
+    /// The client's port of the connection that was accepted last.
+    int GetClientPort() const { return socket.GetClientPort(); }
+
     /// Answers what has been sent. The client has read the answers when this returns, and gets them in its next frame.
     void Serve()
     {

@@ -1,9 +1,18 @@
+#include "host/Game.h"
+#include "host/network/NetworkWrapper.h"
+#include "host/services/Utility.h"
+#include "host/ui/Screens.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/OwnNetwork.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/UnreliableServer.h"
+#include "tools/devserver/game/NewPlayer.h"
 
 namespace Vantrel::Client::UI
 {
 
 using namespace Testing;
+using namespace std::chrono_literals;
 
 namespace
 {
@@ -80,6 +89,44 @@ TEST_F(ReloginTest, ARowShowsTheSlotOfThePlayerThatAReloginBrings)
         EXPECT_EQ(TextOf(label), shown);
         EXPECT_THAT(TakeLog(), IsEmpty());
     }
+}
+
+TEST_F(ReloginTest, APlayerWhosePathGoesSilentIsLoggedInAgainAndBackOnTheMainScreen)
+{
+    if (!OwnNetwork::Enter())
+        return;
+    // The client's timers run on the test's clock, and the system's time-out on the real one.
+    const std::chrono::milliseconds acknowledgeTimeout = NetworkWrapper::AcknowledgeTimeout;
+    NetworkWrapper::AcknowledgeTimeout = 200ms;
+    DevServer::World world({.GetVersion = [] { return Game::Version; }});
+    world.Accounts.Add("tester", "secret", DevServer::MakeNewPlayer("青玄子", 1, Utility::GetTimestamp()));
+    UnreliableServer server(world);
+    GoOnline([&] { server.Serve(); });
+    Click("ButtonTabLogin");
+    Type("LoginPanel/PanelUserName/InputFieldUserName", "tester");
+    Type("LoginPanel/PanelPassowrd/InputFieldPassword", "secret");
+    Click("ButtonLogin");
+    ASSERT_TRUE(Shows("Main"));
+    const std::shared_ptr<Player> before = Global::Player;
+
+    OwnNetwork::Silence(server.GetClientPort());
+    const Engine::Clock::SteadyTime silenced = Engine::Clock::Steady();
+    // A heartbeat is sent in this time, and the server gets none of it.
+    Wait(10s);
+    ASSERT_TRUE(Eventually([] { return !NetworkWrapper::Connected; }));
+    // Counting the real time-out, the player is back within 45 s of the silence.
+    const Engine::Clock::SteadyTime deadline = silenced + 45s - acknowledgeTimeout;
+    while ((Global::Player == before || Game::ShowLoadingUI) && Engine::Clock::Steady() < deadline)
+        Wait(100ms);
+
+    EXPECT_NE(Global::Player, before) << "No relogin came";
+    EXPECT_LE(Engine::Clock::Steady(), deadline);
+    EXPECT_TRUE(Shows("Main"));
+    EXPECT_FALSE(Shows("LoadingPanel"));
+    EXPECT_EQ(Global::Player->Name, "青玄子");
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("timed out")));
+    NetworkWrapper::Disconnect();
+    NetworkWrapper::AcknowledgeTimeout = acknowledgeTimeout;
 }
 
 }

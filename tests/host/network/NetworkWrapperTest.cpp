@@ -4,6 +4,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Pool.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/OwnNetwork.h"
 #include "tests/support/ScriptedServer.h"
 
 #include <gmock/gmock.h>
@@ -25,12 +26,20 @@ class Transport : public testing::Test
 {
 protected:
     Transport() { chain.AddGameEncryptors(); }
-    ~Transport() override { Engine::Pool::Shutdown(); }
+    ~Transport() override
+    {
+        Engine::Pool::Shutdown();
+        NetworkWrapper::AcknowledgeTimeout = acknowledgeTimeout;
+    }
 
     void Init()
     {
-        NetworkWrapper::Init([this](const std::exception&) { ++errors; },
-                             [this](const Bytes& message) { lastType = message.front(); }, chain);
+        NetworkWrapper::Init(
+            [this](const std::exception& error) {
+                lastError = error.what();
+                ++errors;
+            },
+            [this](const Bytes& message) { lastType = message.front(); }, chain);
     }
 
     void Connect()
@@ -60,10 +69,23 @@ protected:
         EXPECT_TRUE(NetworkWrapper::Connected);
     }
 
+    /// The connection has gone down by itself, with an error that says `why`, and a new one works.
+    void ExpectToFailAndReconnect(const std::string& why)
+    {
+        ASSERT_TRUE(Eventually([] { return !NetworkWrapper::Connected; }));
+        ASSERT_TRUE(Eventually([&] { return errors == 1; }));
+        EXPECT_THAT(lastError, testing::HasSubstr(why));
+        Connect();
+        ExpectBothDirectionsToWork(2);
+    }
+
+    const std::chrono::milliseconds acknowledgeTimeout = NetworkWrapper::AcknowledgeTimeout;
     Engine::ManualClock clock;
     Testing::ScriptedServer server;
     Network::FrameChain chain;
     std::atomic<int> errors = 0;
+    /// Written before `errors` is counted up.
+    std::string lastError;
     std::atomic<int> lastType = 0;
 };
 
@@ -126,6 +148,30 @@ TEST_F(Transport, AServerThatClosesIsNoticedOnlyByAFailingSend)
         return !NetworkWrapper::Connected;
     }));
     ExpectInitToFail();
+}
+
+TEST_F(Transport, AResetEndsTheConnectionWithoutWaitingForASend)
+{
+    Connect();
+    ExpectBothDirectionsToWork(1);
+
+    server.Reset();
+
+    ExpectToFailAndReconnect("reset");
+}
+
+TEST_F(Transport, APathThatGoesSilentEndsTheConnectionWhenWhatWasSentStaysUnacknowledged)
+{
+    if (!Testing::OwnNetwork::Enter())
+        return;
+    NetworkWrapper::AcknowledgeTimeout = 200ms;
+    Connect();
+    ExpectBothDirectionsToWork(1);
+
+    Testing::OwnNetwork::Silence(server.GetClientPort());
+    Send({5, 0});
+
+    ExpectToFailAndReconnect("timed out");
 }
 
 TEST_F(Transport, AStreamThatIsNoFrameIsReportedAndClosed)
