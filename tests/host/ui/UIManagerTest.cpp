@@ -10,6 +10,7 @@
 #include "host/ui/AppSetting.h"
 #include "host/ui/NormalDialogUI.h"
 #include "host/ui/Screens.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/Installation.h"
 #include "tests/support/TestWindow.h"
 
@@ -177,8 +178,10 @@ TEST_F(UIManagerTest, ATemplateThatCannotBeUsedIsLogged)
         Engine::Files::PackageFolder = edition;
         UIManager::LoadTemplates([this](const std::string& error) { Troubles.push_back(error); });
     }
-    for (int frame = 0; frame < 100 && UIManager::LoadedTemplatesCount < 2; ++frame)
+    Testing::Eventually([this] {
         Frame();
+        return UIManager::LoadedTemplatesCount >= 2;
+    });
     std::tie(Engine::Files::DataFolder, Engine::Files::PackageFolder) = folders;
     EXPECT_EQ(UIManager::LoadedTemplatesCount, 2);
     EXPECT_THAT(Troubles, testing::ElementsAre(testing::StartsWith("There are two templates named Login")));
