@@ -88,15 +88,10 @@ LocalGame::LocalGame()
 LocalGame::~LocalGame()
 {
     Game::CloseScreens();
+    // Before the server and the requests that its tasks reach go; `fresh` gives back the rest.
     NetworkManager::StopReloginTimer();
     Engine::Pool::Shutdown();
     NetworkManager::SetSink({});
-    UIManager::HideLoadingUI();
-    Game::Login = false;
-    Game::Username = Game::Password = "";
-    Game::PlayerConfigs = {};
-    Global::Player = nullptr;
-    Global::DunWuDianSelected = 1;
 }
 
 void LocalGame::LoadClient()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/FreshClient.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestWindow.h"
@@ -86,6 +87,8 @@ private:
     void SignIn(std::shared_ptr<Data::Player> character, const Adjust& adjust);
     void RunFrame();
 
+    /// Ends after everything else here.
+    FreshClient fresh;
     TemporaryFolder dataFolder;
     std::optional<LogCapture> log;
     std::unique_ptr<DevServer::World> world;
