@@ -19,6 +19,9 @@ const std::terminate_handler StandardHandler = std::get_terminate();
 
 [[noreturn]] void UnhandledExceptionHandler()
 {
+    // The report of the crash is what a maintainer needs most, so it does not wait behind the lines that are queued,
+    // nor is it dropped when they fill the queue: they get their moment, and the report then goes out from this thread.
+    LogManager::Shutdown();
     try
     {
         if (const std::exception_ptr unhandled = std::current_exception())
@@ -33,8 +36,6 @@ const std::terminate_handler StandardHandler = std::get_terminate();
         LogManager::Log("----Unhandled Exception！----");
         LogManager::Log(abi::__cxa_current_exception_type()->name());
     }
-    // The lines go out in the background, and the process is about to end.
-    LogManager::Shutdown();
     StandardHandler();
     std::abort();
 }

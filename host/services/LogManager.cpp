@@ -43,14 +43,45 @@ void PrintFailure(const char* error)
     std::fprintf(stderr, "Logging failed: %s\n", error);
 }
 
+/// Lines dropped since the last one that waits.
+struct Drops
+{
+    std::size_t Count = 0;
+    /// The log address when the last of them was logged.
+    std::string Address;
+};
+
 struct Line
 {
     /// The log address when the line was logged, and the escaped text.
     std::string Address;
     std::string Text;
-    /// The lines dropped since the one before.
-    std::size_t DroppedBefore = 0;
+    /// Told just before the line.
+    Drops DroppedBefore;
 };
+
+Line GetNotice(const Drops& drops)
+{
+    return {drops.Address, Engine::Http::Escape(fmt::format("Log lines dropped: {}", drops.Count))};
+}
+
+void Send(const Line& line, const std::stop_token& stop) noexcept
+{
+    try
+    {
+        const std::chrono::milliseconds timeout = requestTimeout;
+        if (line.DroppedBefore.Count > 0)
+        {
+            const Line notice = GetNotice(line.DroppedBefore);
+            Engine::Http::Get(notice.Address + notice.Text, timeout, stop);
+        }
+        Engine::Http::Get(line.Address + line.Text, timeout, stop);
+    }
+    catch (const std::exception& error)
+    {
+        PrintFailure(error.what());
+    }
+}
 
 /// One thread that sends the lines, one request at a time.
 class Sender
@@ -63,34 +94,36 @@ public:
         const std::scoped_lock lock(mutex);
         if (lines.size() == MaxWaitingLines)
         {
-            ++dropped;
+            ++dropped.Count;
+            dropped.Address = std::move(address);
             return;
         }
-        lines.push_back({std::move(address), std::move(text), std::exchange(dropped, 0)});
+        lines.push_back({std::move(address), std::move(text), std::exchange(dropped, {})});
         changed.notify_all();
     }
 
     bool IsOnItsThread() const { return thread.get_id() == std::this_thread::get_id(); }
 
-    /// Waits at most `wait` for the lines, then cancels the request under way.
+    /// Waits at most `wait` for the lines and the count of those dropped, then cancels the request under way.
     void Finish(std::chrono::milliseconds wait)
     {
         {
             std::unique_lock lock(mutex);
-            changed.wait_for(lock, wait, [this] { return lines.empty() && !isSending; });
+            changed.wait_for(lock, wait, [this] { return !HasWork() && !isSending; });
         }
         thread.request_stop();
         thread.join();
     }
 
 private:
+    bool HasWork() const { return !lines.empty() || dropped.Count > 0; }
+
     void Run(const std::stop_token& stop)
     {
         std::unique_lock lock(mutex);
-        while (changed.wait(lock, stop, [this] { return !lines.empty(); }))
+        while (changed.wait(lock, stop, [this] { return HasWork(); }))
         {
-            const Line line = std::move(lines.front());
-            lines.pop_front();
+            const Line line = TakeNext();
             isSending = true;
             lock.unlock();
             Send(line, stop);
@@ -100,28 +133,20 @@ private:
         }
     }
 
-    static void Send(const Line& line, const std::stop_token& stop) noexcept
+    Line TakeNext()
     {
-        try
-        {
-            const std::chrono::milliseconds timeout = requestTimeout;
-            if (line.DroppedBefore > 0)
-            {
-                const std::string notice = fmt::format("Log lines dropped: {}", line.DroppedBefore);
-                Engine::Http::Get(line.Address + Engine::Http::Escape(notice), timeout, stop);
-            }
-            Engine::Http::Get(line.Address + line.Text, timeout, stop);
-        }
-        catch (const std::exception& error)
-        {
-            PrintFailure(error.what());
-        }
+        // No line is left to carry the count of the last ones dropped, and one may never come.
+        if (lines.empty())
+            return GetNotice(std::exchange(dropped, {}));
+        Line next = std::move(lines.front());
+        lines.pop_front();
+        return next;
     }
 
     std::mutex mutex;
     std::condition_variable_any changed;
     std::deque<Line> lines;
-    std::size_t dropped = 0;
+    Drops dropped;
     bool isSending = false;
     std::jthread thread;
 };
@@ -130,6 +155,8 @@ struct Senders
 {
     std::mutex Mutex;
     std::unique_ptr<Sender> Current;
+    /// Set by `Shutdown`: nobody would join a sender started from then on.
+    bool IsQuitting = false;
 };
 
 Senders& GetSenders()
@@ -142,7 +169,12 @@ Senders& GetSenders()
 void HandOver(std::string address, std::string text)
 {
     Senders& senders = GetSenders();
-    const std::scoped_lock lock(senders.Mutex);
+    std::unique_lock lock(senders.Mutex);
+    if (senders.IsQuitting)
+    {
+        lock.unlock();
+        return Send({std::move(address), std::move(text)}, {});
+    }
     if (!senders.Current)
     {
         senders.Current = std::make_unique<Sender>();
@@ -182,6 +214,7 @@ void Shutdown() noexcept
         {
             Senders& senders = GetSenders();
             const std::scoped_lock lock(senders.Mutex);
+            senders.IsQuitting = true;
             if (!senders.Current || senders.Current->IsOnItsThread())
                 return;
             ending = std::move(senders.Current);
@@ -215,6 +248,13 @@ void SetTimeoutsForTests(Timeouts timeouts)
 {
     requestTimeout = timeouts.Request;
     quitTimeout = timeouts.Quit;
+}
+
+void ResumeForTests()
+{
+    Senders& senders = GetSenders();
+    const std::scoped_lock lock(senders.Mutex);
+    senders.IsQuitting = false;
 }
 
 }

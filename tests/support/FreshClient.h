@@ -63,6 +63,7 @@ public:
         Game::PlayerConfigs.clear();
         Config::LogToServer = false;
         LogManager::Shutdown();
+        LogManager::ResumeForTests();
         Config::LogUsers.clear();
         Engine::Files::DataFolder.clear();
     }

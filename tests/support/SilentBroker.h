@@ -21,7 +21,8 @@ namespace Vantrel::Testing
 
 /// A broker on loopback that takes every request and leaves it unanswered. While it lives, the remote log is switched
 /// on and goes to it; when it goes, the log is switched off and its sender shut down, so that no line of one test
-/// reaches the next. It speaks just enough HTTP for that, on a thread of its own.
+/// reaches the next, and the next test logs in the background again. It speaks just enough HTTP for that, on a thread
+/// of its own.
 class SilentBroker
 {
 public:
@@ -44,6 +45,7 @@ public:
         Config::LogToServer = false;
         Answer();
         LogManager::Shutdown();
+        LogManager::ResumeForTests();
         Config::BrokerServerAddress = previousAddress;
     }
 

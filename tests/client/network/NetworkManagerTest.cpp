@@ -198,6 +198,28 @@ TEST_F(Connection, AMessageAfterFiveLoggedFaultsShowsWithinASecondThoughTheLogPa
     EXPECT_EQ(broker.GetLines().front(), log.GetLines().front());
 }
 
+TEST_F(Connection, EveryFaultOfABurstThenSilenceReachesTheBrokerOrIsCounted)
+{
+    constexpr int Faults = 600;
+    Testing::SilentBroker broker;
+    LogIn();
+
+    for (int fault = 0; fault < Faults; ++fault)
+        server.Write({41, 0, 1});
+    ASSERT_TRUE(RunFramesUntil([&] { return log.GetLines().size() == Faults; }));
+    broker.Answer();
+
+    const auto toldOf = [&] {
+        constexpr std::string_view Dropped = "Log lines dropped: ";
+        int count = 0;
+        for (const std::string& line : broker.GetLines())
+            count += line.starts_with(Dropped) ? std::stoi(line.substr(Dropped.size())) : 1;
+        return count;
+    };
+    EXPECT_TRUE(Testing::Eventually([&] { return toldOf() == Faults; })) << toldOf();
+    EXPECT_THAT(broker.GetLines(), Contains(testing::StartsWith("Log lines dropped: ")));
+}
+
 TEST_F(Connection, ConnectingWhileConnectedKeepsTheSocketAndTheHeartbeatsPhase)
 {
     for (int task = 0; task < 3; ++task)

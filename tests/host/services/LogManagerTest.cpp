@@ -57,7 +57,7 @@ TEST(LogManager, TheTextGoesToTheBrokerPercentEncodedAndOnlyWhileSwitchedOn)
     }
     LogManager::Log("The broker has gone, and that is no failure of the caller");
     Config::LogToServer = false;
-    LogManager::Shutdown();
+    LogManager::ResumeForTests();
     EXPECT_THAT(targets, ElementsAre("/log?message=a%2Bb%20%26c%3D%23%25%0D%0A%E9%81%93"));
 }
 
@@ -117,10 +117,33 @@ TEST_F(RemoteLog, QuittingSendsWhatWaitsAndGivesAHungRequestOnlyHalfASecond)
     EXPECT_GE(waited, 500ms);
     EXPECT_LT(waited, 1s);
 
+    // Nobody would join a sender now, so each line goes before the caller goes on, with the time-out of a request.
+    LogManager::SetTimeoutsForTests({.Request = 200ms});
+    const Clock::time_point unanswered = Clock::now();
+    LogManager::Log("after quitting, unanswered");
+    EXPECT_GE(Clock::now() - unanswered, 200ms);
     broker->Answer();
-    LogManager::Log("with a new sender");
-    ASSERT_TRUE(AwaitLines(2));
-    EXPECT_THAT(broker->GetLines(), ElementsAre("hung", "with a new sender"));
+    LogManager::Log("after quitting");
+    EXPECT_THAT(broker->GetLines(), ElementsAre("hung", "after quitting, unanswered", "after quitting"));
+}
+
+TEST_F(RemoteLog, ABurstThatFillsTheQueueAndThenSilenceTellsTheBrokerTheExactCountBeforeQuittingEnds)
+{
+    constexpr std::size_t Burst = 600;
+    LogManager::SetTimeoutsForTests({.Quit = 1min});
+    LogManager::Log("line 0");
+    ASSERT_TRUE(AwaitLines(1));
+    for (std::size_t line = 1; line < Burst; ++line)
+        LogManager::Log(fmt::format("line {}", line));
+
+    broker->Answer();
+    LogManager::Shutdown();
+
+    std::vector<std::string> expected;
+    for (std::size_t line = 0; line <= LogManager::MaxWaitingLines; ++line)
+        expected.push_back(fmt::format("line {}", line));
+    expected.push_back(fmt::format("Log lines dropped: {}", Burst - 1 - LogManager::MaxWaitingLines));
+    EXPECT_EQ(broker->GetLines(), expected);
 }
 
 TEST_F(RemoteLog, LinesFromManyThreadsKeepTheOrderOfEach)
@@ -182,6 +205,30 @@ TEST(LogHooks, AnUnhandledExceptionIsLoggedBeforeTheProcessEnds)
     };
     EXPECT_DEATH(crash(std::runtime_error("Broken")), "<Broken>");
     EXPECT_DEATH(crash(7), "<----Unhandled Exception！----><.+>");
+}
+
+TEST(LogHooks, TheLinesOfAnUnhandledExceptionGoOutWhateverWaitsAndTheProcessEndsWithinItsBounds)
+{
+    constexpr LogManager::Timeouts Bounds{.Request = 300ms, .Quit = 200ms};
+    const auto crash = [&](std::chrono::milliseconds answerAfter) {
+        const DevServer::WebServer broker(0, [&](const std::string& target) {
+            std::fprintf(stderr, "<%s>", target.c_str());
+            std::this_thread::sleep_for(answerAfter);
+            return DevServer::WebServer::Answer{"ignored"};
+        });
+        Config::BrokerServerAddress = broker.GetAddress();
+        Config::LogToServer = true;
+        LogManager::SetTimeoutsForTests(Bounds);
+        LogHooks::HookUnhandledExceptions();
+        for (int line = 0; line < 300; ++line)
+            LogManager::Log(fmt::format("waiting {}", line));
+        std::thread([] { throw std::runtime_error("Broken"); }).join();
+    };
+    // The queue has its moment, and far more waits than it lets through.
+    EXPECT_DEATH(crash(20ms), "</log\\?message=waiting%200>.*</log\\?message=Broken>");
+    const Clock::time_point start = Clock::now();
+    EXPECT_DEATH(crash(1h), "</log\\?message=waiting%200></log\\?message=Broken>");
+    EXPECT_LT(Clock::now() - start, Bounds.Quit + Bounds.Request + 1s);
 }
 
 TEST(LogHooks, TheLinesOfAnUnhandledExceptionReachTheBrokerBeforeTheProcessEnds)

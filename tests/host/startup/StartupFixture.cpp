@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
 #include "host/Config.h"
+#include "host/services/LogManager.h"
 #include "host/startup/Startup.h"
 #include "host/storage/SignedFiles.h"
 #include "host/ui/Screens.h"
@@ -88,6 +89,8 @@ std::string StartupFixture::Start(const Tampering& tampering, const std::functio
     else if (atLogin)
         atLogin(window);
     Game::OnDestroyed();
+    // The program would end here; a start after this one begins as in a fresh process.
+    LogManager::ResumeForTests();
     return outcome;
 }
 
