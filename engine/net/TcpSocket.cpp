@@ -79,6 +79,12 @@ public:
         return phase == Phase::Open;
     }
 
+    std::error_code GetAcknowledgeTimeoutError()
+    {
+        const std::scoped_lock lock(mutex);
+        return acknowledgeTimeoutError;
+    }
+
     void Close()
     {
         const std::scoped_lock lock(mutex);
@@ -117,20 +123,20 @@ private:
         // Requests are small, and a player waits for each.
         if (!error)
             socket.set_option(tcp::no_delay(true), error);
-        if (!error)
-            SetUserTimeout(error);
         if (error)
             return CloseLocked();
+        SetUserTimeout();
         phase = Phase::Open;
         changed.notify_all();
     }
 
     /// Without it a path that drops everything is noticed only when the system gives up retransmitting, after minutes.
-    void SetUserTimeout(std::error_code& error)
+    /// A system that refuses it still connects, as one did before it was set.
+    void SetUserTimeout()
     {
         const auto timeout = static_cast<unsigned>(acknowledgeTimeout.count());
         if (setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_USER_TIMEOUT, &timeout, sizeof timeout) != 0)
-            error = std::error_code(errno, std::system_category());
+            acknowledgeTimeoutError = std::error_code(errno, std::system_category());
     }
 
     void GiveUpConnecting()
@@ -226,6 +232,7 @@ private:
     const milliseconds acknowledgeTimeout;
     std::function<void()> onSendFailed;
     std::mutex mutex;
+    std::error_code acknowledgeTimeoutError;
     std::condition_variable changed;
     Phase phase = Phase::Connecting;
     tcp::socket socket{Reactor::GetContext()};
@@ -275,6 +282,11 @@ bool TcpSocket::WaitUntilSent(milliseconds bound)
 bool TcpSocket::IsOpen() const
 {
     return channel->IsOpen();
+}
+
+std::error_code TcpSocket::GetAcknowledgeTimeoutError() const
+{
+    return channel->GetAcknowledgeTimeoutError();
 }
 
 void TcpSocket::Close()

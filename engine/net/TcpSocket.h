@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace Vantrel::Engine
@@ -27,7 +28,8 @@ public:
 
     /// A send that fails, or is not written within `sendTimeout` of its call, closes the socket and calls
     /// `onSendFailed`, possibly from inside `Send`. Bytes that the peer leaves unacknowledged for `acknowledgeTimeout`
-    /// fail the connection in the system: receiving ends with `OnError`, as it does when the path has gone silent.
+    /// fail the connection in the system, where the system takes that option: receiving ends with `OnError`, as it does
+    /// when the path has gone silent.
     TcpSocket(std::chrono::milliseconds sendTimeout, std::chrono::milliseconds acknowledgeTimeout,
               std::function<void()> onSendFailed);
     TcpSocket(const TcpSocket&) = delete;
@@ -47,6 +49,10 @@ public:
 
     /// Whether it is connected and this side has not closed it.
     bool IsOpen() const;
+
+    /// Once connected: why the system refused `acknowledgeTimeout`, or nothing when it took it. Without it a path that
+    /// has gone silent is noticed only when a send fails.
+    std::error_code GetAcknowledgeTimeoutError() const;
 
     void Close();
 

@@ -3,6 +3,9 @@
 #include "engine/core/Error.h"
 #include "engine/net/TcpSocket.h"
 #include "host/Config.h"
+#include "host/services/LogManager.h"
+
+#include <fmt/core.h>
 
 #include <mutex>
 #include <utility>
@@ -57,6 +60,18 @@ Connection Replace()
     return current;
 }
 
+/// A system that refuses the option refuses it at every connect, so the log says it once.
+void ReportRefusedAcknowledgeTimeout(const std::error_code& refusal)
+{
+    static std::once_flag reported;
+    std::call_once(reported, [&] {
+        LogManager::Log(
+            fmt::format("The system refused the acknowledgement time-out of the game socket ({}), so a path "
+                        "that goes silent is noticed only when a send fails",
+                        refusal.message()));
+    });
+}
+
 bool MarkConnected(unsigned id)
 {
     const std::scoped_lock lock(mutex);
@@ -74,6 +89,8 @@ void Init(ErrorAction errorAction, Network::SocketProcessor::Processed successAc
     const auto [id, socket] = Replace();
     if (!socket->Connect(Config::GameServerIP, Config::GameServerPort, ConnectTimeout) || !MarkConnected(id))
         throw Engine::Error("Connection failed");
+    if (const std::error_code refusal = socket->GetAcknowledgeTimeoutError())
+        ReportRefusedAcknowledgeTimeout(refusal);
 
     // Whether the stream cannot be framed or the socket has failed, reset or silenced, nothing more will be received,
     // and only a new connection helps.

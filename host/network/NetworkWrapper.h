@@ -17,7 +17,8 @@ using ErrorAction = std::function<void(const std::exception& error)>;
 inline std::atomic<bool> Connected = false;
 
 /// What was sent and stays unacknowledged for this long fails the connection: the bound within which a path that has
-/// gone silent is noticed. A change holds for the next `Init`; only tests shorten it.
+/// gone silent is noticed. A system that refuses it still connects, and the log says so once. A change holds for the
+/// next `Init`; only tests change it.
 inline std::atomic<std::chrono::milliseconds> AcknowledgeTimeout = std::chrono::milliseconds(10000);
 
 /// Connects to the configured game server, blocking for up to five seconds, and throws "Connection failed" if it

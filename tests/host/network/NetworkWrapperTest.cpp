@@ -4,6 +4,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Pool.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/OwnNetwork.h"
 #include "tests/support/ScriptedServer.h"
 
@@ -172,6 +173,20 @@ TEST_F(Transport, APathThatGoesSilentEndsTheConnectionWhenWhatWasSentStaysUnackn
     Send({5, 0});
 
     ExpectToFailAndReconnect("timed out");
+}
+
+TEST_F(Transport, ASocketWhoseAcknowledgeTimeoutTheSystemRefusesStillConnectsAndTheLogSaysSoOnce)
+{
+    const Testing::LogCapture log;
+    // The system takes at most 2^31 - 1 ms.
+    NetworkWrapper::AcknowledgeTimeout = std::chrono::milliseconds(std::uint32_t{1} << 31);
+    for (const std::uint8_t type : {1, 2})
+    {
+        Connect();
+        ExpectBothDirectionsToWork(type);
+    }
+    EXPECT_THAT(log.GetLines(), testing::ElementsAre(testing::HasSubstr(
+                                    "refused the acknowledgement time-out of the game socket (Invalid")));
 }
 
 TEST_F(Transport, AStreamThatIsNoFrameIsReportedAndClosed)
