@@ -108,7 +108,7 @@ private:
 
     bool HasGoodStatus() const { return GetStatus() / 100 == 2; }
 
-    /// Every byte from the server counts, those of the headers too.
+    /// What the library tells of: each header line once it is whole, and the body.
     curl_off_t GetReceivedBytes() const
     {
         curl_off_t body = 0;

@@ -35,8 +35,8 @@ struct Response
     std::string Error;
 };
 
-/// A request that receives no byte for this long fails, however long it may take in all. A slow answer that still moves
-/// is never cut.
+/// A request that receives neither a whole header line nor a byte of the body for this long fails, however long it may
+/// take in all. An answer that keeps bringing them is never cut, however slow.
 constexpr std::chrono::seconds LongestSilence(15);
 
 /// Shortens `LongestSilence` for the requests that this thread starts while it lives, so that a test sees a stall end

@@ -1,10 +1,15 @@
 #include "engine/http/Http.h"
 
+#include "engine/files/Descriptor.h"
 #include "tools/devserver/broker/WebServer.h"
 
+#include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <latch>
+#include <thread>
 
 namespace Vantrel::Engine::Http
 {
@@ -96,6 +101,39 @@ TEST(Http, ASlowAnswerThatKeepsMovingIsNeverCut)
     EXPECT_GE(Steady::now() - start, 4 * Silence);
     EXPECT_EQ(response.Outcome, Outcome::Success) << response.Error;
     EXPECT_EQ(response.Body, body);
+}
+
+TEST(Http, HeaderLinesThatKeepComingAreNeverCut)
+{
+    constexpr auto Silence = 300ms;
+    const ShortenedSilence shortened(Silence);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    const Descriptor listener(socket(AF_INET, SOCK_STREAM, 0), "listener");
+    listener.Check(bind(listener.Get(), reinterpret_cast<sockaddr*>(&address), size));
+    listener.Check(getsockname(listener.Get(), reinterpret_cast<sockaddr*>(&address), &size));
+    listener.Check(listen(listener.Get(), 1));
+    // A line each half silence: the headers take more than two silences, and no gap is one.
+    const std::jthread server([&] {
+        const Descriptor client(accept(listener.Get(), nullptr, nullptr), "client");
+        for (const char* line :
+             {"HTTP/1.1 200 OK\r\n", "Content-Length: 2\r\n", "X-First: 1\r\n", "X-Second: 2\r\n", "X-Third: 3\r\n"})
+        {
+            client.WriteAll(line);
+            std::this_thread::sleep_for(Silence / 2);
+        }
+        client.WriteAll("\r\nok");
+        // Until the client has read it all and gone.
+        char rest[1024];
+        while (recv(client.Get(), rest, sizeof rest, 0) > 0)
+            ;
+    });
+
+    const Steady::time_point start = Steady::now();
+    const Response response = Request(fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)), {}).TakeResponse();
+    EXPECT_GE(Steady::now() - start, 2 * Silence);
+    EXPECT_EQ(response.Outcome, Outcome::Success) << response.Error;
+    EXPECT_EQ(response.Body, "ok");
 }
 
 }
