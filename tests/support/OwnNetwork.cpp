@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <variant>
 
 namespace Vantrel::Testing::OwnNetwork
 {
@@ -32,11 +33,37 @@ void Skip(const std::string& why)
     GTEST_SKIP() << why;
 }
 
-/// `unshare` makes the network and then runs `shell` in it, with the loopback interface up.
-std::vector<std::string> InOwnNetwork(const std::string& shell)
+/// How `unshare` may make the network: as root, or in a user namespace of its own, where the system lets anyone make
+/// one.
+using Way = std::vector<std::string>;
+const Way AsRoot = {"--net"};
+const Way InUserNamespace = {"--user", "--map-root-user", "--net"};
+
+/// `unshare` makes the network and then runs `shell` in it, with the loopback interface up. The tools that it needs may
+/// be where only root's search path looks.
+std::vector<std::string> InOwnNetwork(const Way& way, const std::string& shell)
 {
-    return {"/usr/bin/env", std::string(ChildVariable) + "=1", "unshare", "--net", "/bin/sh",
-            "-c",           "ip link set lo up && " + shell};
+    const char* path = std::getenv("PATH");
+    std::vector<std::string> command = {"/usr/bin/env", std::string(ChildVariable) + "=1",
+                                        fmt::format("PATH={}:/usr/sbin:/sbin", path ? path : "/usr/bin:/bin"),
+                                        "unshare"};
+    command.insert(command.end(), way.begin(), way.end());
+    command.insert(command.end(), {"/bin/sh", "-c", "ip link set lo up && " + shell});
+    return command;
+}
+
+/// The first way that works here, or why none does.
+std::variant<Way, std::string> FindWay()
+{
+    std::string refusals;
+    for (const Way& way : {AsRoot, InUserNamespace})
+    {
+        const auto [output, status] = Run(InOwnNetwork(way, "nft list ruleset"));
+        if (status == 0)
+            return way;
+        refusals += output;
+    }
+    return refusals;
 }
 
 }
@@ -46,15 +73,16 @@ bool Enter()
     if (std::getenv(ChildVariable))
         return true;
 
-    if (const auto [output, status] = Run(InOwnNetwork("nft list ruleset")); status != 0)
+    const std::variant<Way, std::string> way = FindWay();
+    if (const auto* refusals = std::get_if<std::string>(&way))
     {
-        Skip("A network of the test's own needs root, unshare, ip and nft: " + output);
+        Skip("A network of the test's own needs unshare, ip and nft, and root or a user namespace: " + *refusals);
         return false;
     }
 
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::string name = std::string(test.test_suite_name()) + "." + test.name();
-    std::vector<std::string> command = InOwnNetwork(R"(exec "$0" "$@")");
+    std::vector<std::string> command = InOwnNetwork(std::get<Way>(way), R"(exec "$0" "$@")");
     command.insert(command.end(), {std::filesystem::read_symlink("/proc/self/exe"), "--gtest_filter=" + name});
     const auto [output, status] = Run(command);
     if (output.find("[  SKIPPED ] " + name) != std::string::npos)

@@ -10,7 +10,8 @@ namespace Vantrel::Testing::OwnNetwork
 
 /// In the test's process: runs the test again in a child that has a network of its own with only the loopback
 /// interface, fails with the child's output when the child fails, and returns false. In that child: returns true.
-/// Without root or without `unshare`, `ip` and `nft` the test is skipped, with the reason.
+/// Without root the network is made in a user namespace of the test's own. Where the system allows neither, or
+/// `unshare`, `ip` or `nft` is missing, the test is skipped, with the reason.
 bool Enter();
 
 /// From now on every packet from or to the local `port` is dropped. Only in the child.
