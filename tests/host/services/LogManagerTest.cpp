@@ -183,6 +183,29 @@ TEST(LogManager, OnlyADevelopmentBuildTraces)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "【MainUI】【started】\n【】【plain】\n");
 }
 
+TEST(LogManager, ALineFromAStaticThatDiesAfterQuittingReachesTheBroker)
+{
+    const auto quit = [] {
+        // Left alive, to answer while the process ends.
+        static Testing::SilentBroker& broker = *new Testing::SilentBroker;
+        broker.Answer();
+        // Made before this process logs, it dies after what logging leaves to run at its end.
+        static const struct Late
+        {
+            ~Late()
+            {
+                LogManager::Log("from a static");
+                for (const std::string& line : broker.GetLines())
+                    std::fprintf(stderr, "<%s>", line.c_str());
+            }
+        } late;
+        LogManager::Log("before quitting");
+        LogManager::Shutdown();
+        std::exit(0);
+    };
+    EXPECT_EXIT(quit(), testing::ExitedWithCode(0), "^<before quitting><from a static>$");
+}
+
 TEST(LogHooks, OnlyTheEnginesExceptionsAreLogged)
 {
     const Testing::LogCapture log;
