@@ -116,13 +116,17 @@ TEST(Http, HeaderLinesThatKeepComingAreNeverCut)
     // A line each half silence: the headers take more than two silences, and no gap is one.
     const std::jthread server([&] {
         const Descriptor client(accept(listener.Get(), nullptr, nullptr), "client");
+        // A client that has given up is the failure that the test reports, so a write to it may fail unnoticed.
+        const auto write = [&](std::string_view bytes) {
+            send(client.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        };
         for (const char* line :
              {"HTTP/1.1 200 OK\r\n", "Content-Length: 2\r\n", "X-First: 1\r\n", "X-Second: 2\r\n", "X-Third: 3\r\n"})
         {
-            client.WriteAll(line);
+            write(line);
             std::this_thread::sleep_for(Silence / 2);
         }
-        client.WriteAll("\r\nok");
+        write("\r\nok");
         // Until the client has read it all and gone.
         char rest[1024];
         while (recv(client.Get(), rest, sizeof rest, 0) > 0)
